@@ -1,0 +1,76 @@
+#include "generator/generate.h"
+
+#include <cstdint>
+
+#include "generator/baseline.h"
+#include "generator/day_context.h"
+#include "generator/day_report.h"
+#include "generator/precipitation_continuation.h"
+#include "generator/precipitation_onset.h"
+#include "generator/sky.h"
+#include "generator/temperature.h"
+#include "generator/wind_chill.h"
+#include "generator/wind_speed.h"
+#include "weather_db/number_text.h"
+
+namespace weathergen {
+namespace {
+
+// One day, steps D1 to D12 in their order. Returns false when the month's figures could not be
+// loaded, which ends the run.
+bool RunDay(DayContext& day) {
+  WeatherState& weather = day.weather;
+  RunState& run = day.run;
+
+  AppendDayNumber(day);
+  if (GetBaseline(day) != 0) return false;
+  RollTemperature(day);
+  RollSky(day);
+
+  if (weather.precip_hours_left > 24 &&
+      (weather.low_temp < weather.precip_min_temp || weather.high_temp > weather.precip_max_temp)) {
+    CutOffPrecipitation(day);
+  }
+  if (weather.precip_hours_left > 24) {
+    CountDownPrecipitation(day);
+  } else {
+    StartPrecipitation(day);
+  }
+  if (run.precip_active) {
+    ContinueOrEndPrecipitation(day);
+  } else {
+    RollTerrainWind(day);
+  }
+
+  AppendTemperatureLine(day);
+  if (run.precip_active) AppendPrecipitationLine(day);
+  AppendWindLine(day);
+  if (weather.low_temp <= 35) {
+    run.policy.Call(
+        [&] { run.wind_chill = GetWindChill(day, weather.low_temp, run.wind_speed); });
+    if (run.wind_chill > 0) AppendWindChill(day);
+  }
+  AppendSeparator(day);
+  return true;
+}
+
+}  // namespace
+
+RunOutcome Generate(DataSource& source, WeatherState& weather, RandomSource& random,
+                    const GenerateInputs& inputs) {
+  RunState run;
+  DayContext day{weather, run, source, random, inputs, TrimBlanks(inputs.terrain_text)};
+  try {
+    run.day_count = ToInt16(LeadingNumber(inputs.days_text));
+    // The counter is wider than the 16-bit day so that the step past day 32767 cannot overflow.
+    for (std::int32_t day_number = 1; day_number <= run.day_count; ++day_number) {
+      run.day = static_cast<Int16>(day_number);
+      if (!RunDay(day)) return BaselineFailure{};
+    }
+  } catch (const WeatherError& error) {
+    return error;
+  }
+  return Report{std::move(run.report)};
+}
+
+}  // namespace weathergen

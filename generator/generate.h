@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <variant>
+
+#include "generator/random_source.h"
+#include "generator/weather_state.h"
+#include "weather_db/data_source.h"
+#include "weather_db/error.h"
+
+namespace weathergen {
+
+/// The window's inputs as a run reads them, taken once when the button is pressed.
+struct GenerateInputs {
+  std::string days_text = "30";       ///< ef_days
+  std::string latitude_text = "40";   ///< ef_latitude
+  std::string terrain_text;           ///< the selected cbx_terrain entry, untrimmed
+  std::string elevation_text = "1";   ///< ef_thousands
+  std::string month_text;             ///< the selected cbx_month entry, e.g. " 1  January"
+  bool cold = false;                  ///< rb_cold(0)
+  bool warm = false;                  ///< rb_cold(1)
+};
+
+/// The text of the baseline failure's message box.
+inline constexpr const char* kBaselineFailureMessage = "Error getting baseline weather info.";
+
+/// A run's normal end: the report that replaces the report box's text.
+struct Report {
+  std::string text;
+};
+/// A run ended by a failed month lookup: the report box is left unchanged.
+struct BaselineFailure {};
+
+/// One of a run's three ends: the report, the baseline failure, or an error raised while strict.
+using RunOutcome = std::variant<Report, BaselineFailure, WeatherError>;
+
+/// One Generate run over the days of the inputs. `weather` is the caller's, kept between runs.
+RunOutcome Generate(DataSource& source, WeatherState& weather, RandomSource& random,
+                    const GenerateInputs& inputs);
+
+}  // namespace weathergen

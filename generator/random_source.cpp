@@ -1,0 +1,18 @@
+#include "random_source.h"
+
+#include <chrono>
+#include <stdexcept>
+
+namespace weathergen {
+
+MersenneRandom MersenneRandom::FromClock() {
+  const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+  return MersenneRandom(static_cast<std::uint32_t>(ticks ^ (ticks >> 32)));
+}
+
+float ScriptedRandom::Next() {
+  if (next_ >= values_.size()) throw std::logic_error("scripted Rand() values used up");
+  return values_[next_++];
+}
+
+}  // namespace weathergen

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+namespace weathergen {
+
+/// Where Rand() draws from: uniform single-precision values in [0, 1).
+class RandomSource {
+ public:
+  virtual ~RandomSource() = default;
+  /// The next Rand() value.
+  virtual float Next() = 0;
+};
+
+/// The production source: std::mt19937, its 32-bit outputs shifted right by 8 and divided by 2^24.
+class MersenneRandom final : public RandomSource {
+ public:
+  explicit MersenneRandom(std::uint32_t seed) : engine_(seed) {}
+  /// A source seeded from the clock, as each run of the window is.
+  static MersenneRandom FromClock();
+  float Next() override { return static_cast<float>(engine_() >> 8) / 16777216.0f; }
+
+ private:
+  std::mt19937 engine_;
+};
+
+/// A fixed list of Rand() values, for tests; drawing past its end is a logic error.
+class ScriptedRandom final : public RandomSource {
+ public:
+  explicit ScriptedRandom(std::vector<float> values) : values_(std::move(values)) {}
+  float Next() override;
+  std::size_t remaining() const { return values_.size() - next_; }
+
+  /// The Rand() value that makes Die(sides) roll `face` (also RollRange(1, sides)).
+  static float Face(int face, int sides) {
+    return static_cast<float>((face - 0.5) / sides);
+  }
+
+ private:
+  std::vector<float> values_;
+  std::size_t next_ = 0;
+};
+
+}  // namespace weathergen

@@ -1,0 +1,39 @@
+#include "tests/support/step_harness.h"
+
+#include <gtest/gtest.h>
+
+#include "weather_db/number_text.h"
+
+namespace weathergen::testing {
+
+std::string SchemaSql() { return FileBytes(WEATHERGEN_SCHEMA_SQL); }
+
+StepHarness::StepHarness(std::string_view rows_sql) : database(SchemaSql()) {
+  database.Execute(rows_sql);
+  source.SetDatabaseName(database.path());
+  inputs.month_text = " 1  January";
+  inputs.terrain_text = "Plains";
+}
+
+DayContext StepHarness::Day(RandomSource& random) {
+  return DayContext{weather, run, source, random, inputs, TrimBlanks(inputs.terrain_text)};
+}
+
+RunOutcome StepHarness::Run(std::vector<float> rand_values) {
+  ScriptedRandom random(std::move(rand_values));
+  RunOutcome outcome = Generate(source, weather, random, inputs);
+  EXPECT_EQ(random.remaining(), 0u) << "scripted Rand() values left undrawn";
+  return outcome;
+}
+
+std::string ReportOf(const RunOutcome& outcome) {
+  if (const auto* report = std::get_if<Report>(&outcome)) return report->text;
+  if (const auto* error = std::get_if<WeatherError>(&outcome)) {
+    ADD_FAILURE() << "run ended with error " << error->number() << ": " << error->what();
+  } else {
+    ADD_FAILURE() << "run ended with the baseline failure";
+  }
+  return {};
+}
+
+}  // namespace weathergen::testing

@@ -1,0 +1,136 @@
+#include "number_text.h"
+
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "error.h"
+
+namespace weathergen {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Parses a plain decimal text with std::from_chars, which ignores the C locale; a digit string too
+// long for a double becomes an infinity of its sign.
+double ParseDecimal(const std::string& text) {
+  double value = 0.0;
+  const char* first = text.data();
+  const char* last = text.data() + text.size();
+  bool negative = false;
+  if (first != last && (*first == '-' || *first == '+')) {
+    negative = *first == '-';
+    ++first;
+  }
+  auto [end, status] = std::from_chars(first, last, value, std::chars_format::general);
+  if (status == std::errc::result_out_of_range) {
+    // from_chars reports both overflow and underflow this way; only the digits before the point
+    // or an exponent can tell them apart.
+    bool huge = false;
+    for (const char* p = first; p != last && *p != '.' && *p != 'e' && *p != 'E'; ++p) {
+      if (*p != '0') huge = true;
+    }
+    const char* exponent = first;
+    while (exponent != last && *exponent != 'e' && *exponent != 'E') ++exponent;
+    if (exponent != last) huge = exponent + 1 != last && exponent[1] != '-';
+    value = huge ? std::numeric_limits<double>::infinity() : 0.0;
+  } else if (status != std::errc{} || end != last) {
+    throw WeatherError(error_number::kTypeMismatch);
+  }
+  return negative ? -value : value;
+}
+
+}  // namespace
+
+std::string NumText(int n) {
+  char buffer[16];
+  auto [end, status] = std::to_chars(buffer, buffer + sizeof buffer, n);
+  std::string text = n < 0 ? std::string() : std::string(" ");
+  text.append(buffer, end);
+  return text;
+}
+
+double LeadingNumber(std::string_view text) {
+  std::string number;
+  bool seen_digit = false;
+  bool seen_point = false;
+  for (char c : text) {
+    if (c == ' ' || c == '\t' || c == '\n') continue;
+    if (number.empty() && !seen_point && (c == '+' || c == '-')) {
+      number.push_back(c);
+      continue;
+    }
+    if (IsDigit(c)) {
+      number.push_back(c);
+      seen_digit = true;
+    } else if (c == '.' && !seen_point) {
+      number.push_back('.');
+      seen_point = true;
+    } else {
+      break;  // a second sign, a second point or any other character ends the number
+    }
+  }
+  if (!seen_digit) return 0.0;
+  if (number.back() == '.') number.pop_back();
+  if (number.size() > 1 && number[0] == '+') number.erase(0, 1);
+  return ParseDecimal(number);
+}
+
+double WholeNumber(std::string_view text) {
+  std::string_view trimmed = TrimBlanks(text);
+  const char locale_point = *std::localeconv()->decimal_point;
+  std::string number;
+  std::size_t i = 0;
+  if (i < trimmed.size() && (trimmed[i] == '+' || trimmed[i] == '-')) number.push_back(trimmed[i++]);
+  bool digits_before = false;
+  bool digits_after = false;
+  while (i < trimmed.size() && IsDigit(trimmed[i])) {
+    number.push_back(trimmed[i++]);
+    digits_before = true;
+  }
+  if (i < trimmed.size() && (trimmed[i] == '.' || trimmed[i] == locale_point)) {
+    number.push_back('.');
+    ++i;
+    while (i < trimmed.size() && IsDigit(trimmed[i])) {
+      number.push_back(trimmed[i++]);
+      digits_after = true;
+    }
+  }
+  if (!digits_before && !digits_after) throw WeatherError(error_number::kTypeMismatch);
+  if (i < trimmed.size() && (trimmed[i] == 'e' || trimmed[i] == 'E')) {
+    number.push_back('e');
+    ++i;
+    if (i < trimmed.size() && (trimmed[i] == '+' || trimmed[i] == '-')) number.push_back(trimmed[i++]);
+    bool exponent_digits = false;
+    while (i < trimmed.size() && IsDigit(trimmed[i])) {
+      number.push_back(trimmed[i++]);
+      exponent_digits = true;
+    }
+    if (!exponent_digits) throw WeatherError(error_number::kTypeMismatch);
+  }
+  if (i != trimmed.size()) throw WeatherError(error_number::kTypeMismatch);
+  if (number[0] == '+') number.erase(0, 1);
+  return ParseDecimal(number);
+}
+
+std::string PlainNumberText(double value) {
+  char buffer[64];
+  std::to_chars_result result;
+  if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e15) {
+    result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value));
+  } else {
+    result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+  }
+  return std::string(buffer, result.ptr);
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(' ');
+  return text.substr(first, last - first + 1);
+}
+
+}  // namespace weathergen
