@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "generator/weather_state.h"
+#include "weather_db/data_source.h"
+
+namespace weathergen {
+
+/// The terrain list's query and the month list's query, as start-up hands them over.
+inline constexpr const char* kTerrainListQuery = "SELECT * FROM TERRAIN_EFFECTS ORDER BY terrain_type";
+inline constexpr const char* kMonthListQuery = "SELECT * FROM BASELINE ORDER BY month";
+
+/// The index of the terrain entry that start-up selects.
+inline constexpr std::size_t kStartTerrainIndex = 3;
+
+/// The month list's entry: " #  name" for a month number below 10, "##  name" from 10 on; the
+/// first two characters hold the number, which the run reads back from them.
+std::string MonthEntryText(int month, std::string_view month_name);
+
+/// The terrain names in list order (column 0 of each row). Errors propagate.
+std::vector<std::string> LoadTerrainList(DataSource& source, WeatherState& weather);
+
+/// The month list's entries in list order. Errors propagate.
+std::vector<std::string> LoadMonthList(DataSource& source, WeatherState& weather);
+
+}  // namespace weathergen
