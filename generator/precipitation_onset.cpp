@@ -1,0 +1,161 @@
+#include "generator/precipitation_onset.h"
+
+#include <string>
+
+#include "generator/dice.h"
+#include "generator/effect_lines.h"
+#include "weather_db/error.h"
+#include "weather_db/number_text.h"
+#include "weather_db/query_dialect.h"
+
+namespace weathergen {
+namespace {
+
+constexpr int kLookupTries = 3;
+
+// The terrain's chance added to the month's, against a d100.
+bool RollChance(DayContext& day) {
+  StepScratch& scratch = day.run.scratch;
+  day.Query("SELECT chance_of_precip FROM TERRAIN_EFFECTS WHERE terrain_type = '" +
+            QuoteInner(day.terrain) + "'");
+  day.policy().Op([&] { scratch.terrain_chance = day.source.Field(0).AsInt16(); });
+  day.run.precip_active = false;
+  scratch.chance_roll = static_cast<Int16>(Die(day.random, 100));
+  return day.policy().Test([&] {
+    return scratch.chance_roll < Add16(day.weather.precip_chance, scratch.terrain_chance);
+  });
+}
+
+// Up to three tries at a type within the day's temperatures and the terrain. Each try switches
+// the run lenient, which clears last_error, so only that try's read decides whether to go on.
+bool LookUpType(DayContext& day) {
+  WeatherState& weather = day.weather;
+  StepScratch& scratch = day.run.scratch;
+  scratch.lookup_tries = 0;
+  while (true) {
+    scratch.lookup_roll = static_cast<Int16>(Die(day.random, 100));
+    day.Query("SELECT * FROM PRECIPITATION WHERE dice_roll_low <= " + NumText(scratch.lookup_roll) +
+              " AND dice_roll_high >= " + NumText(scratch.lookup_roll) + " AND min_temp <= " +
+              NumText(weather.low_temp) + " AND max_temp >= " + NumText(weather.high_temp) +
+              " AND not_allowed NOT LIKE '*" + QuoteInner(day.terrain) + "*'");
+    day.policy().SwitchLenient();
+    day.policy().Op([&] { weather.precip_type = day.source.Field(2).AsText(); });
+    ++scratch.lookup_tries;
+    if (scratch.lookup_tries >= kLookupTries) break;
+    if (day.policy().last_error() != error_number::kNoCurrentRecord) break;
+  }
+  // Any other error than an empty result counts as found.
+  return day.policy().last_error() != error_number::kNoCurrentRecord;
+}
+
+void ReadTypeFigures(DayContext& day) {
+  WeatherState& weather = day.weather;
+  ErrorPolicy& policy = day.policy();
+  const DataSource& source = day.source;
+  policy.Op([&] { weather.precip_min_temp = source.Field(3).AsInt16(); });
+  policy.Op([&] { weather.precip_max_temp = source.Field(4).AsInt16(); });
+  policy.Op([&] { weather.continue_chance = source.Field(5).AsInt16(); });
+  policy.Op([&] { weather.rainbow_chance = source.Field(6).AsInt16(); });
+}
+
+// A single try: without a phenomenon for the roll the type stays "Special".
+void LookUpPhenomenon(DayContext& day) {
+  StepScratch& scratch = day.run.scratch;
+  scratch.phenomenon_roll = static_cast<Int16>(Die(day.random, 100));
+  day.Query("SELECT phenomena FROM SPECIAL WHERE terrain_type = '" + QuoteInner(day.terrain) +
+            "' AND " + "(dice_roll_low <= " + NumText(scratch.phenomenon_roll) +
+            " AND dice_roll_high >= " + NumText(scratch.phenomenon_roll) + ")");
+  day.policy().Op([&] { day.weather.precip_type = day.source.Field(0).AsText(); });
+}
+
+// The amount, duration and wind figures of the type. A read that fails leaves the value of the last successful one, from any earlier day.
+void ReadEffects(DayContext& day) {
+  WeatherState& weather = day.weather;
+  StepScratch& scratch = day.run.scratch;
+  ErrorPolicy& policy = day.policy();
+  const DataSource& source = day.source;
+  day.Query("SELECT * FROM PRECIP_EFFECTS WHERE precipitation = '" +
+            QuoteInner(weather.precip_type) + "'");
+  policy.Op([&] { scratch.amount_min = source.Field(1).AsInt16(); });
+  policy.Op([&] { scratch.amount_max = source.Field(2).AsInt16(); });
+  policy.Op([&] { scratch.amount_unit = source.Field(3).AsText(); });
+  policy.Op([&] { weather.duration_min = source.Field(4).AsInt16(); });
+  policy.Op([&] { weather.duration_max = source.Field(5).AsInt16(); });
+  policy.Op([&] { weather.duration_unit = source.Field(6).AsText(); });
+  policy.Op([&] { scratch.wind_min = source.Field(12).AsInt16(); });
+  policy.Op([&] { scratch.wind_max = source.Field(13).AsInt16(); });
+}
+
+// The description: the first line from the amount and duration parts, then the effect lines. The effect
+// texts are read from the effects row, still the current result.
+void Describe(DayContext& day) {
+  WeatherState& weather = day.weather;
+  StepScratch& scratch = day.run.scratch;
+  ErrorPolicy& policy = day.policy();
+  std::string& text = weather.precip_text;
+
+  text.clear();
+  if (!scratch.amount_unit.empty()) {
+    policy.Op([&] {
+      scratch.amount =
+          static_cast<Int16>(RollRange(day.random, scratch.amount_min, scratch.amount_max));
+    });
+    text += "amount: " + NumText(scratch.amount) + " " + scratch.amount_unit + ", ";
+  }
+  if (!weather.duration_unit.empty()) {
+    policy.Op([&] {
+      weather.precip_duration =
+          static_cast<Int16>(RollRange(day.random, weather.duration_min, weather.duration_max));
+    });
+    // Only the exact lower-case unit means days; every other unit is written and counted as hours.
+    if (weather.duration_unit == "days") {
+      text += "lasting: " + NumText(weather.precip_duration) + " days";
+      policy.Op([&] { weather.precip_hours_left = Mul16(weather.precip_duration, 24); });
+    } else {
+      text += "lasting: " + NumText(weather.precip_duration) + " hours";
+      weather.precip_hours_left = weather.precip_duration;
+    }
+  }
+  if (!text.empty()) text = "- " + text;
+  text = weather.precip_type + " " + text;
+  text += "\r\n\tEffects:";
+  for (const EffectLine& line : kEffectLines) {
+    // A null text fails the whole line, label included.
+    policy.Op([&] {
+      text += "\r\n\t\t" + std::string(line.label) + day.source.Field(line.column).AsText();
+    });
+  }
+}
+
+}  // namespace
+
+void CutOffPrecipitation(DayContext& day) {
+  day.weather.precip_hours_left = 0;
+  day.run.precip_active = false;
+  day.weather.precip_text.clear();
+  day.run.report += "-temperature changes affect precipitation duration-\r\n";
+}
+
+void CountDownPrecipitation(DayContext& day) {
+  day.weather.precip_hours_left = Sub16(day.weather.precip_hours_left, 24);
+}
+
+void StartPrecipitation(DayContext& day) {
+  if (!RollChance(day)) return;
+  if (!LookUpType(day)) return;
+
+  day.run.precip_active = true;
+  ReadTypeFigures(day);
+  if (day.weather.precip_type == "Special") LookUpPhenomenon(day);
+  ReadEffects(day);
+
+  // No lower bound: a wind range below zero gives a negative speed.
+  StepScratch& scratch = day.run.scratch;
+  day.policy().Op([&] {
+    day.run.wind_speed =
+        static_cast<Int16>(RollRange(day.random, scratch.wind_min, scratch.wind_max));
+  });
+  Describe(day);
+}
+
+}  // namespace weathergen
