@@ -1,0 +1,184 @@
+#include "cli/cli_app.h"
+
+#include <charconv>
+#include <optional>
+#include <system_error>
+
+#include "cli/cli_help.h"
+#include "cli/cli_options.h"
+#include "generator/generate.h"
+#include "generator/random_source.h"
+#include "generator/start_up.h"
+#include "weather_db/data_source.h"
+#include "weather_db/error.h"
+
+namespace weathergen {
+namespace {
+
+constexpr const char* kProgram = "weathergen-cli";
+
+void ReportError(std::ostream& err, const WeatherError& error) {
+  err << "Error " << error.number() << ": " << error.what() << '\n';
+}
+
+int UsageFailure(std::ostream& err, const std::string& message) {
+  err << kProgram << ": " << message << '\n';
+  return kExitUsage;
+}
+
+bool Exists(const std::filesystem::path& path) {
+  std::error_code ignored;
+  return std::filesystem::exists(path, ignored);
+}
+
+std::string ChooseDatabase(const CliOptions& options, const CliEnvironment& environment,
+                           std::ostream& err) {
+  if (options.database) {
+    if (options.verbose) err << kProgram << ": using the database " << *options.database << '\n';
+    return *options.database;
+  }
+  const std::filesystem::path local = environment.current_dir / kDatabaseFileName;
+  if (!Exists(local) && !environment.installed_database.empty() &&
+      Exists(environment.installed_database)) {
+    if (options.verbose) {
+      err << kProgram << ": no " << kDatabaseFileName << " in " << environment.current_dir.string()
+          << "; using the installed database " << environment.installed_database.string() << '\n';
+    }
+    return environment.installed_database.string();
+  }
+  // Without either file this is the name the error reports: the one the user is expected to add.
+  if (options.verbose && Exists(local)) {
+    err << kProgram << ": using the database " << local.string() << '\n';
+  }
+  return local.string();
+}
+
+struct StartUpLists {
+  std::vector<std::string> terrains;
+  std::vector<std::string> months;
+};
+
+// The window's start-up: its selection of the fourth terrain and of the first month is what
+// fails on shorter lists.
+StartUpLists LoadLists(DataSource& source, WeatherState& weather) {
+  StartUpLists lists;
+  lists.terrains = LoadTerrainList(source, weather);
+  if (lists.terrains.size() <= kStartTerrainIndex) {
+    throw WeatherError(error_number::kInvalidPropertyValue);
+  }
+  lists.months = LoadMonthList(source, weather);
+  if (lists.months.empty()) throw WeatherError(error_number::kInvalidPropertyValue);
+  return lists;
+}
+
+std::optional<std::string> ChooseTerrain(const CliOptions& options,
+                                         const std::vector<std::string>& terrains) {
+  if (!options.terrain) return terrains[kStartTerrainIndex];
+  for (const std::string& terrain : terrains) {
+    if (terrain == *options.terrain) return terrain;
+  }
+  return std::nullopt;
+}
+
+std::optional<int> MonthNumber(std::string_view text) {
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// The entries begin with the month number laid out as the list lays it out, followed by two
+// blanks, so an entry starts with the empty-named entry of its own number and of no other.
+std::optional<std::string> ChooseMonth(const CliOptions& options,
+                                       const std::vector<std::string>& months) {
+  if (!options.month) return months.front();
+  const std::optional<int> number = MonthNumber(*options.month);
+  if (!number) return std::nullopt;
+  const std::string prefix = MonthEntryText(*number, "");
+  for (const std::string& month : months) {
+    if (month.starts_with(prefix)) return month;
+  }
+  return std::nullopt;
+}
+
+std::string Listing(const std::vector<std::string>& entries, bool quoted) {
+  std::string listing;
+  for (const std::string& entry : entries) {
+    listing += "\n  ";
+    listing += quoted ? "\"" + entry + "\"" : entry;
+  }
+  return listing;
+}
+
+GenerateInputs InputsFor(const CliOptions& options, std::string terrain, std::string month) {
+  GenerateInputs inputs;
+  inputs.days_text = options.days;
+  inputs.latitude_text = options.latitude;
+  inputs.terrain_text = std::move(terrain);
+  inputs.elevation_text = options.elevation;
+  inputs.month_text = std::move(month);
+  inputs.cold = options.current == SeaCurrent::kCold;
+  inputs.warm = options.current == SeaCurrent::kWarm;
+  return inputs;
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& args, const CliEnvironment& environment,
+           std::ostream& out, std::ostream& err) {
+  const auto parsed = ParseCliOptions(args);
+  if (const auto* usage = std::get_if<UsageError>(&parsed)) {
+    UsageFailure(err, usage->message);
+    err << "Try '" << kProgram << " --help' for more information.\n";
+    return kExitUsage;
+  }
+  const CliOptions& options = std::get<CliOptions>(parsed);
+  if (options.help) {
+    out << CliHelpText(environment.installed_database.string());
+    return kExitReport;
+  }
+
+  DataSource source;
+  WeatherState weather;
+  weather.app_dir = environment.current_dir.string();
+  source.SetDatabaseName(ChooseDatabase(options, environment, err));
+  StartUpLists lists;
+  try {
+    lists = LoadLists(source, weather);
+  } catch (const WeatherError& error) {
+    ReportError(err, error);
+    return kExitFailure;
+  }
+
+  std::optional<std::string> terrain = ChooseTerrain(options, lists.terrains);
+  if (!terrain) {
+    return UsageFailure(err, "terrain \"" + *options.terrain +
+                                 "\" is not in the terrain list; the terrains are:" +
+                                 Listing(lists.terrains, true));
+  }
+  std::optional<std::string> month = ChooseMonth(options, lists.months);
+  if (!month) {
+    return UsageFailure(
+        err, "month " + *options.month +
+                 " is not in the month list; the months are:" + Listing(lists.months, false));
+  }
+
+  MersenneRandom random =
+      options.seed ? MersenneRandom(*options.seed) : MersenneRandom::FromClock();
+  const RunOutcome outcome =
+      Generate(source, weather, random, InputsFor(options, std::move(*terrain), std::move(*month)));
+  if (const auto* report = std::get_if<Report>(&outcome)) {
+    out.write(report->text.data(), static_cast<std::streamsize>(report->text.size()));
+    out.flush();
+    return kExitReport;
+  }
+  if (std::holds_alternative<BaselineFailure>(outcome)) {
+    err << kBaselineFailureMessage << '\n';
+  } else {
+    ReportError(err, std::get<WeatherError>(outcome));
+  }
+  return kExitFailure;
+}
+
+}  // namespace weathergen

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace weathergen {
+
+/// The sea current of the command line; the generator reads it only for the sea terrains.
+enum class SeaCurrent { kCold, kWarm, kNone };
+
+/// The command line's settings. Terrain and month stay unset until start-up has read the lists
+/// that give their defaults.
+struct CliOptions {
+  std::optional<std::string> database;
+  std::optional<std::string> terrain;
+  std::optional<std::string> month;  ///< a whole number, as given: sign and digits
+  std::string latitude = "40";
+  std::string days = "30";
+  std::string elevation = "1";
+  SeaCurrent current = SeaCurrent::kCold;
+  std::optional<std::uint32_t> seed;
+  bool verbose = false;
+  bool help = false;
+
+  bool operator==(const CliOptions&) const = default;
+};
+
+/// A command line that cannot be run as given (exit status 2); the message says why.
+struct UsageError {
+  std::string message;
+};
+
+/// The arguments after the program name, read into options. Each value option takes the next
+/// argument as it stands, or the text after "=" in "--option=value"; the last of a repeated
+/// option holds; "--help" anywhere wins over every other problem.
+std::variant<CliOptions, UsageError> ParseCliOptions(const std::vector<std::string>& args);
+
+}  // namespace weathergen
