@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace weathergen::testing {
+
+/// One value of a row as SQLite stores it, its storage class kept so checks can tell an integer
+/// from a number written as text.
+struct StoredValue {
+  enum class Kind { kNull, kInteger, kReal, kText, kBlob };
+
+  Kind kind = Kind::kNull;
+  std::int64_t integer = 0;  ///< the value as SQLite converts it to an integer (0 for null)
+  std::string text;          ///< the value as SQLite converts it to text (empty for null)
+};
+
+using StoredRow = std::vector<StoredValue>;
+
+/// A database file opened read-only for the data checks, independent of the system's data source.
+class TableReader {
+ public:
+  /// Opens the file; std::runtime_error when it is missing or no database.
+  explicit TableReader(const std::string& path);
+  ~TableReader();
+  TableReader(const TableReader&) = delete;
+  TableReader& operator=(const TableReader&) = delete;
+
+  /// The rows of a query with ?1, ?2, ... bound to `texts`; std::runtime_error on failure.
+  std::vector<StoredRow> Rows(const std::string& sql,
+                              const std::vector<std::string>& texts = {}) const;
+
+  /// Whether the database holds a table of that name.
+  bool HasTable(const std::string& name) const;
+
+ private:
+  sqlite3* connection_ = nullptr;
+};
+
+}  // namespace weathergen::testing
