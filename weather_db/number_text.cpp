@@ -1,5 +1,6 @@
 #include "number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -26,16 +27,31 @@ double ParseDecimal(const std::string& text) {
   }
   auto [end, status] = std::from_chars(first, last, value, std::chars_format::general);
   if (status == std::errc::result_out_of_range) {
-    // from_chars reports both overflow and underflow this way; only the digits before the point
-    // or an exponent can tell them apart.
-    bool huge = false;
-    for (const char* p = first; p != last && *p != '.' && *p != 'e' && *p != 'E'; ++p) {
-      if (*p != '0') huge = true;
+    // from_chars reports both overflow and underflow this way; the power of ten of the first
+    // significant digit, exponent included, tells them apart.
+    long long power = 0;
+    bool in_fraction = false;
+    bool significant = false;
+    const char* p = first;
+    for (; p != last && *p != 'e' && *p != 'E'; ++p) {
+      if (*p == '.') {
+        in_fraction = true;
+      } else if (significant || *p != '0') {
+        significant = true;
+        if (!in_fraction) ++power;
+      } else if (in_fraction) {
+        --power;
+      }
     }
-    const char* exponent = first;
-    while (exponent != last && *exponent != 'e' && *exponent != 'E') ++exponent;
-    if (exponent != last) huge = exponent + 1 != last && exponent[1] != '-';
-    value = huge ? std::numeric_limits<double>::infinity() : 0.0;
+    if (p != last) {
+      ++p;
+      const bool minus = p != last && *p == '-';
+      if (p != last && (*p == '+' || *p == '-')) ++p;
+      long long exponent = 0;
+      for (; p != last; ++p) exponent = std::min(exponent * 10 + (*p - '0'), 1000000LL);
+      power += minus ? -exponent : exponent;
+    }
+    value = power > 0 ? std::numeric_limits<double>::infinity() : 0.0;
   } else if (status != std::errc{} || end != last) {
     throw WeatherError(error_number::kTypeMismatch);
   }
