@@ -8,6 +8,7 @@
 
 #include "generator/random_source.h"
 #include "tests/support/fixture_database.h"
+#include "tests/support/scripted_rolls.h"
 #include "tests/support/step_harness.h"
 #include "weather_db/error.h"
 
@@ -18,16 +19,10 @@ using testing::FixtureDatabase;
 using testing::ReportOf;
 using testing::SchemaSql;
 using testing::StepHarness;
+using testing::D;
+using testing::InRange;
 
 constexpr const char* kSeparator = "\r\n\r\n----------\r\n\r\n";
-
-// The Rand() value that makes RollRange(min, max) roll `value`.
-float Roll(int value, int min, int max) {
-  return static_cast<float>((value - min + 0.5) / (max - min + 1));
-}
-
-// The Rand() value that makes Die(sides) roll `face`.
-float D(int face, int sides) { return ScriptedRandom::Face(face, sides); }
 
 void Append(std::vector<float>& values, const std::vector<float>& more) {
   values.insert(values.end(), more.begin(), more.end());
@@ -121,22 +116,22 @@ TEST(GenerateReport, WorkedExampleOfTwoDays) {
   harness.inputs.days_text = "2";
   const std::vector<float> day1 = {
       D(50, 100),      // record roll: none
-      Roll(4, 1, 10),  // low: 32 - 4 = 28
-      Roll(4, 1, 10),  // high: 32 + 4 = 36
+      InRange(4, 1, 10),  // low: 32 - 4 = 28
+      InRange(4, 1, 10),  // high: 32 + 4 = 36
       D(90, 100),      // sky: Cloudy
       D(12, 100),      // chance: 12 < 25 + 10
       D(58, 100),      // lookup roll
-      Roll(9, 5, 15),  // wind
-      Roll(2, 1, 3),   // amount
-      Roll(5, 2, 6),   // duration in hours
+      InRange(9, 5, 15),  // wind
+      InRange(2, 1, 3),   // amount
+      InRange(5, 2, 6),   // duration in hours
       D(64, 100),      // continue roll above 30
       D(50, 100),      // rainbow roll above 10
   };
   const std::vector<float> day2 = {
       D(3, 100),        // record low: 32 - 10
       D(2, 20),         // a spell of two days
-      Roll(10, 1, 10),  // low: 22 - 10 = 12
-      Roll(8, 1, 10),   // high: 22 + 8 = 30
+      InRange(10, 1, 10),  // low: 22 - 10 = 12
+      InRange(8, 1, 10),   // high: 22 + 8 = 30
       D(10, 100),       // sky: Clear
       D(80, 100),       // chance roll fails
       D(15, 25),        // terrain wind: Die(5 + 20) - 1 = 14
@@ -326,8 +321,8 @@ void RunIntoLongRain(StepHarness& harness) {
   harness.inputs.days_text = "1";
   const std::vector<float> day = {
       D(50, 100),      // no record
-      Roll(1, 1, 20),  // low 69
-      Roll(1, 1, 10),  // high 71
+      InRange(1, 1, 20),  // low 69
+      InRange(1, 1, 10),  // high 71
       D(10, 100),      // Clear
       D(10, 100),      // chance roll below 50
       D(30, 100),      // lookup roll: Rain
@@ -355,9 +350,9 @@ TEST(GenerateCarryOver, HoursLeftCountDownInTheNextRun) {
   harness.inputs.days_text = "3";
   // Days 1 and 2 count down to 26 and 2 hours without a chance roll and get a terrain wind; day 3
   // rolls for precipitation again.
-  std::vector<float> draws = {D(50, 100), Roll(1, 1, 20), Roll(1, 1, 10), D(10, 100), D(4, 20)};
-  Append(draws, {D(50, 100), Roll(1, 1, 20), Roll(1, 1, 10), D(10, 100), D(5, 20)});
-  Append(draws, {D(50, 100), Roll(1, 1, 20), Roll(1, 1, 10), D(10, 100), D(90, 100), D(6, 20)});
+  std::vector<float> draws = {D(50, 100), InRange(1, 1, 20), InRange(1, 1, 10), D(10, 100), D(4, 20)};
+  Append(draws, {D(50, 100), InRange(1, 1, 20), InRange(1, 1, 10), D(10, 100), D(5, 20)});
+  Append(draws, {D(50, 100), InRange(1, 1, 20), InRange(1, 1, 10), D(10, 100), D(90, 100), D(6, 20)});
   const std::string line = ".) Clear, High = 71, Low = 69\r\n  Wind Speed: ";
   EXPECT_EQ(ReportOf(harness.Run(draws)), " 1" + line + " 3" + kSeparator + " 2" + line + " 4" +
                                               kSeparator + " 3" + line + " 5" + kSeparator);
@@ -369,7 +364,7 @@ TEST(GenerateCarryOver, TemperatureCutOffEndsTheCarriedPrecipitation) {
   RunIntoLongRain(harness);
 
   // A low of 50, below the rain's 55, cuts it off; the same day rolls for precipitation.
-  const std::vector<float> draws = {D(50, 100), Roll(20, 1, 20), Roll(1, 1, 10),
+  const std::vector<float> draws = {D(50, 100), InRange(20, 1, 20), InRange(1, 1, 10),
                                     D(10, 100), D(90, 100),      D(4, 20)};
   EXPECT_EQ(ReportOf(harness.Run(draws)),
             " 1.) -temperature changes affect precipitation duration-\r\n"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/scripted_rolls.h"
 #include "tests/support/step_harness.h"
 #include "weather_db/error.h"
 
@@ -12,12 +13,8 @@ namespace weathergen {
 namespace {
 
 using testing::StepHarness;
-
-float D100(int face) { return ScriptedRandom::Face(face, 100); }
-// The Rand() value that makes RollRange(min, max) give `value`.
-float InRange(int value, int min, int max) {
-  return ScriptedRandom::Face(value - min + 1, max - min + 1);
-}
+using testing::D100;
+using testing::InRange;
 
 // The terrain and the effects of the worked example. Hail is not allowed in the mountains and
 // Snow is too cold for the day, so both would be found first if the lookup ignored its filters.
@@ -50,10 +47,7 @@ void SetUpExampleDay(StepHarness& harness, const char* terrain = "Mountains") {
 
 // One onset step that must draw exactly `rands`.
 void Start(StepHarness& harness, std::vector<float> rands) {
-  ScriptedRandom random(std::move(rands));
-  DayContext day = harness.Day(random);
-  StartPrecipitation(day);
-  EXPECT_EQ(random.remaining(), 0u) << "scripted Rand() values left undrawn";
+  harness.Step(StartPrecipitation, std::move(rands));
 }
 
 TEST(PrecipitationOnsetTest, WorkedExampleBuildsTheSleetDescription) {

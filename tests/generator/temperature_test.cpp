@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/scripted_rolls.h"
 #include "tests/support/step_harness.h"
 
 namespace weathergen {
 namespace {
 
 using testing::StepHarness;
+using testing::D100;
+using testing::D20;
 
 constexpr const char* kTerrains = R"sql(
   INSERT INTO TERRAIN_EFFECTS VALUES
@@ -33,9 +36,6 @@ constexpr const char* kTerrains = R"sql(
     ('Unknown', NULL, 0, '0');
 )sql";
 
-float D100(int face) { return ScriptedRandom::Face(face, 100); }
-float D20(int face) { return ScriptedRandom::Face(face, 20); }
-
 // A month with a base of 50 and distinct record steps, on latitude 40 and a terrain that adds
 // nothing.
 class TemperatureTest : public ::testing::Test {
@@ -56,12 +56,7 @@ class TemperatureTest : public ::testing::Test {
   }
 
   // One temperature step that must draw exactly `rands`.
-  void Step(std::vector<float> rands) {
-    ScriptedRandom random(std::move(rands));
-    DayContext day = harness.Day(random);
-    RollTemperature(day);
-    EXPECT_EQ(random.remaining(), 0u) << "scripted Rand() values left undrawn";
-  }
+  void Step(std::vector<float> rands) { harness.Step(RollTemperature, std::move(rands)); }
 
   // A day without a record and with zero-width ranges, so low and high both equal the base.
   Int16 PlainDayBase() {

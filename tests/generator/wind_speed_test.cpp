@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/scripted_rolls.h"
 #include "tests/support/step_harness.h"
 #include "weather_db/number_text.h"
 
@@ -12,14 +13,13 @@ namespace weathergen {
 namespace {
 
 using testing::StepHarness;
+using testing::D;
 
 // The SQL for one terrain row with the given wind text; nullptr stores a null.
 std::string TerrainRow(const std::string& terrain, const char* wind_text) {
   const std::string wind = wind_text ? "'" + std::string(wind_text) + "'" : "NULL";
   return "INSERT INTO TERRAIN_EFFECTS VALUES ('" + terrain + "', '0', 0, " + wind + ");";
 }
-
-float Face(int face, int sides) { return ScriptedRandom::Face(face, sides); }
 
 struct WindRow {
   const char* name;
@@ -32,38 +32,38 @@ struct WindRow {
 
 TEST(TerrainWindTest, Rules) {
   const WindRow rows[] = {
-      {"zero_lowest", "Plains", "0", "1", {Face(1, 20)}, 0},
-      {"zero_highest", "Plains", "0", "1", {Face(20, 20)}, 19},
-      {"ten_widens_to_29", "Plains", "10", "1", {Face(30, 30)}, 29},
+      {"zero_lowest", "Plains", "0", "1", {D(1, 20)}, 0},
+      {"zero_highest", "Plains", "0", "1", {D(20, 20)}, 19},
+      {"ten_widens_to_29", "Plains", "10", "1", {D(30, 30)}, 29},
       {"minus_nineteen_always_zero", "Plains", "-19", "1", {0.999f}, 0},
       {"minus_thirty_clamped", "Plains", "-30", "1", {0.999f}, 0},
-      {"empty_counts_as_zero", "Plains", "", "1", {Face(20, 20)}, 19},
-      {"words_count_as_zero", "Plains", "breezy", "1", {Face(20, 20)}, 19},
-      {"number_then_words", "Plains", "5 knots", "1", {Face(25, 25)}, 24},
-      {"blank_before_star", "Plains", " *", "1", {Face(20, 20)}, 19},
+      {"empty_counts_as_zero", "Plains", "", "1", {D(20, 20)}, 19},
+      {"words_count_as_zero", "Plains", "breezy", "1", {D(20, 20)}, 19},
+      {"number_then_words", "Plains", "5 knots", "1", {D(25, 25)}, 24},
+      {"blank_before_star", "Plains", " *", "1", {D(20, 20)}, 19},
       {"star_on_ordinary_terrain_draws_nothing", "Plains", "*", "9", {}, 0},
       {"rough_lowest_sum_clamped",
        "Rough terrain or hills",
        "*",
        "1",
-       {Face(1, 20), Face(1, 20)},
+       {D(1, 20), D(1, 20)},
        0},
       {"rough_sum_of_five_is_zero",
        "Rough terrain or hills",
        "*",
        "1",
-       {Face(4, 20), Face(3, 20)},
+       {D(4, 20), D(3, 20)},
        0},
-      {"rough_mixed", "Rough terrain or hills", "*", "1", {Face(10, 20), Face(4, 20)}, 7},
-      {"rough_highest", "Rough terrain or hills", "*", "1", {Face(20, 20), Face(20, 20)}, 33},
-      {"rough_with_number_uses_first_rule", "Rough terrain or hills", "5", "1", {Face(25, 25)}, 24},
-      {"mountains_one_thousand", "Mountains", "*", "1", {Face(25, 25)}, 24},
-      {"mountains_four_thousand", "Mountains", "*", "4", {Face(40, 40)}, 39},
-      {"mountains_empty_elevation", "Mountains", "*", "", {Face(20, 20)}, 19},
-      {"mountains_leading_number", "Mountains", "*", "2 thousand", {Face(30, 30)}, 29},
+      {"rough_mixed", "Rough terrain or hills", "*", "1", {D(10, 20), D(4, 20)}, 7},
+      {"rough_highest", "Rough terrain or hills", "*", "1", {D(20, 20), D(20, 20)}, 33},
+      {"rough_with_number_uses_first_rule", "Rough terrain or hills", "5", "1", {D(25, 25)}, 24},
+      {"mountains_one_thousand", "Mountains", "*", "1", {D(25, 25)}, 24},
+      {"mountains_four_thousand", "Mountains", "*", "4", {D(40, 40)}, 39},
+      {"mountains_empty_elevation", "Mountains", "*", "", {D(20, 20)}, 19},
+      {"mountains_leading_number", "Mountains", "*", "2 thousand", {D(30, 30)}, 29},
       {"mountains_negative_clamped", "Mountains", "*", "-10", {0.999f}, 0},
-      {"mountains_with_number_ignores_elevation", "Mountains", "0", "4", {Face(20, 20)}, 19},
-      {"trimmed_terrain", "  Mountains ", "*", "4", {Face(40, 40)}, 39},
+      {"mountains_with_number_ignores_elevation", "Mountains", "0", "4", {D(20, 20)}, 19},
+      {"trimmed_terrain", "  Mountains ", "*", "4", {D(40, 40)}, 39},
       {"names_are_case_sensitive", "mountains", "*", "4", {}, 0},
   };
   for (const WindRow& row : rows) {
@@ -86,7 +86,7 @@ TEST(TerrainWindTest, Rules) {
 TEST(TerrainWindTest, QuoteInTerrainNameIsDoubled) {
   StepHarness harness(TerrainRow("Giant''s Causeway", "10"));
   harness.inputs.terrain_text = "Giant's Causeway";
-  ScriptedRandom random({Face(30, 30)});
+  ScriptedRandom random({D(30, 30)});
   DayContext day = harness.Day(random);
   RollTerrainWind(day);
   EXPECT_EQ(harness.weather.sql_text,
@@ -122,7 +122,7 @@ TEST(TerrainWindTest, FailedReadEndsStrictRunOrKeepsTheLastText) {
       StepHarness harness(row.rows_sql);
       harness.run.policy.SwitchLenient();
       harness.run.scratch.terrain_wind_text = "10";  // the last successful read of the run
-      ScriptedRandom random({Face(30, 30)});
+      ScriptedRandom random({D(30, 30)});
       DayContext day = harness.Day(random);
       RollTerrainWind(day);
       EXPECT_EQ(harness.run.policy.last_error(), row.error);

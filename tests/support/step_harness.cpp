@@ -19,6 +19,13 @@ DayContext StepHarness::Day(RandomSource& random) {
   return DayContext{weather, run, source, random, inputs, TrimBlanks(inputs.terrain_text)};
 }
 
+void StepHarness::Step(void (*step)(DayContext&), std::vector<float> rand_values) {
+  ScriptedRandom random(std::move(rand_values));
+  DayContext day = Day(random);
+  step(day);
+  EXPECT_EQ(random.remaining(), 0u) << "scripted Rand() values left undrawn";
+}
+
 RunOutcome StepHarness::Run(std::vector<float> rand_values) {
   ScriptedRandom random(std::move(rand_values));
   RunOutcome outcome = Generate(source, weather, random, inputs);

@@ -22,6 +22,9 @@ class StepHarness {
   /// A day context over this harness's states, drawing from `random`.
   DayContext Day(RandomSource& random);
 
+  /// Runs one day step drawing the given Rand() values; every value must be drawn.
+  void Step(void (*step)(DayContext&), std::vector<float> rand_values);
+
   /// One whole Generate run drawing the given Rand() values; every value must be drawn.
   RunOutcome Run(std::vector<float> rand_values);
 
