@@ -17,6 +17,59 @@ using testing::D100;
 using testing::D10;
 using testing::InRange;
 
+// One scale from Rain at the bottom through Sleet to Snow at the top. Snow is too cold for the
+// day's high of 36, Rain and Sleet hold the day's 28 to 36.
+constexpr const char* kScaleRows = R"sql(
+  INSERT INTO PRECIPITATION VALUES
+    (1, 40, 'Rain', 25, 90, 20, 50, '-'),
+    (41, 60, 'Sleet', 20, 40, 30, 10, '-'),
+    (61, 100, 'Snow', -20, 32, 40, 5, '-');
+  INSERT INTO PRECIP_EFFECTS VALUES
+    ('Rain', 1, 4, 'inches', 1, 2, 'days', 'normal', '3/4 normal', 'no effect', '-10%', '+5%',
+     0, 10),
+    ('Sleet', 1, 3, 'inches', 2, 6, 'hours', '1/2', '1/2 normal', 'no effect', '-20%', '+10%',
+     5, 15),
+    ('Snow', 1, 6, 'inches', 1, 3, 'days', '1/2', '1/4 normal', '1/2', '-40%', '+20%', 0, 20);
+)sql";
+
+constexpr const char* kSleetText =
+    "Sleet - amount:  2 inches, lasting:  5 hours"
+    "\r\n\tEffects:"
+    "\r\n\t\tMovement Rate:1/2"
+    "\r\n\t\tRange of normal vision:1/2 normal"
+    "\r\n\t\tRange of ultra- and infravision:no effect"
+    "\r\n\t\tEffect on tracking:-20%"
+    "\r\n\t\tChance of getting lost:+10%";
+
+constexpr const char* kRainEffects =
+    "\r\n\tEffects:"
+    "\r\n\t\tMovement Rate:normal"
+    "\r\n\t\tRange of normal vision:3/4 normal"
+    "\r\n\t\tRange of ultra- and infravision:no effect"
+    "\r\n\t\tEffect on tracking:-10%"
+    "\r\n\t\tChance of getting lost:+5%";
+
+// The state the worked example of the onset leaves: Sleet on its first and last day, 5 hours,
+// durations of 2 to 6 hours, the run lenient since the lookup.
+void SetUpSleetDay(StepHarness& harness) {
+  WeatherState& weather = harness.weather;
+  weather.low_temp = 28;
+  weather.high_temp = 36;
+  weather.precip_type = "Sleet";
+  weather.precip_text = kSleetText;
+  weather.precip_hours_left = 5;
+  weather.precip_duration = 5;
+  weather.duration_min = 2;
+  weather.duration_max = 6;
+  weather.duration_unit = "hours";
+  weather.precip_min_temp = 20;
+  weather.precip_max_temp = 40;
+  weather.continue_chance = 30;
+  weather.rainbow_chance = 10;
+  harness.run.precip_active = true;
+  harness.run.policy.SwitchLenient();
+}
+
 // One continuation step that must draw exactly `rands`.
 void Continue(StepHarness& harness, std::vector<float> rands) {
   harness.Step(ContinueOrEndPrecipitation, std::move(rands));
