@@ -29,11 +29,12 @@ constexpr const char* kBeforeInstalledDatabase =
     "Database, looked for in this order:\n"
     "  1. the PATH of --database; when it is given, no other file is tried\n"
     "  2. VRD_Wthr.mdb in the current directory\n"
-    "  3. ";
+    "  3. the installed database, when the current directory holds no VRD_Wthr.mdb:\n"
+    "     ";
 
 constexpr const char* kAfterInstalledDatabase =
-    ", when the current directory\n"
-    "     holds no VRD_Wthr.mdb\n"
+    "\n"
+    "     (its folder is found from the folder that holds weathergen-cli)\n"
     "\n"
     "Output:\n"
     "  The report goes to standard output exactly as generated, lines ending in CR LF,\n"

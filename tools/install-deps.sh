@@ -12,6 +12,7 @@ packages=(
   xvfb xauth
   desktop-file-utils
   clang libclang-rt-14-dev
+  time
 )
 
 missing=()

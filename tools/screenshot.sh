@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds what is missing, opens the window on the bundled database inside a virtual X server,
+# presses "Generate!" and saves a PNG of the window: the file given, or window.png in the build
+# folder (build/, or $BUILD_DIR).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build_dir="${BUILD_DIR:-$root/build}"
+output="$(realpath -m "${1:-$build_dir/window.png}")"
+
+bash "$root/tools/install-deps.sh"
+[ -f "$build_dir/CMakeCache.txt" ] || cmake -S "$root" -B "$build_dir"
+cmake --build "$build_dir" -j "$(nproc)" --target bundled_database weathergen-screenshot
+# The window looks for VRD_Wthr.mdb in its current directory, where the build puts it.
+cd "$build_dir"
+xvfb-run -a ./ui/weathergen-screenshot "$output"
+echo "Saved $output"

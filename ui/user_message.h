@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace weathergen {
+
+/// A modal message with an OK button: a plain notice (no icon) or an error report.
+struct UserMessage {
+  enum class Kind { kNotice, kError };
+  Kind kind = Kind::kNotice;
+  QString text;
+};
+
+/// Where the window sends its messages; it returns once the user has dismissed the message.
+using MessageSink = std::function<void(QWidget* parent, const UserMessage& message)>;
+
+/// The sink of the real program: a modal QMessageBox titled with the window's caption.
+MessageSink MessageBoxSink();
+
+}  // namespace weathergen

@@ -1,0 +1,275 @@
+#include "ui/weather_window.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFontMetricsF>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <variant>
+
+#include "generator/random_source.h"
+#include "generator/start_up.h"
+#include "ui/twips.h"
+#include "ui/window_fonts.h"
+#include "weather_db/error.h"
+
+namespace weathergen {
+namespace {
+
+const QColor kBackColour(0xAF, 0xA7, 0x80);
+
+// The hourglass for the length of a run, whichever way the run ends.
+class BusyPointer {
+ public:
+  BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+  BusyPointer(const BusyPointer&) = delete;
+  BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption) {
+  auto* label = new QLabel(QString::fromUtf8(caption), parent);
+  label->setObjectName(name);
+  label->setFont(CaptionFont(true));
+  return label;
+}
+
+QLineEdit* MakeTextBox(QWidget* parent, const char* name, const char* text) {
+  auto* box = new QLineEdit(QString::fromUtf8(text), parent);
+  box->setObjectName(name);
+  return box;
+}
+
+QComboBox* MakeList(QWidget* parent, const char* name) {
+  auto* list = new QComboBox(parent);
+  list->setObjectName(name);
+  list->setEditable(false);  // pick only: the user chooses among the entries start-up added
+  return list;
+}
+
+// A label keeps its left and top and takes the size of its caption.
+void PlaceSizedToCaption(QLabel* label, const QRect& place) {
+  label->move(place.topLeft());
+  label->adjustSize();
+}
+
+// A centred label sized to its caption stays centred on the place it was given.
+void PlaceCentredOnCaption(QLabel* label, const QRect& place) {
+  label->adjustSize();
+  label->move(place.left() + (place.width() - label->width()) / 2, place.top());
+}
+
+}  // namespace
+
+WeatherWindow::WeatherWindow(MessageSink messages, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      messages_(std::move(messages)) {
+  InstallFontFallbacks();
+  setObjectName("frmWeather");
+  setWindowTitle(QString::fromUtf8(kWindowCaption));
+  setWindowIcon(QIcon(QStringLiteral(":/weathergen/weathergen.png")));
+  setFont(TextFont());
+  QPalette back = palette();
+  back.setColor(QPalette::Window, kBackColour);
+  setPalette(back);
+  setAutoFillBackground(true);
+
+  CreateControls();
+  PlaceControls();
+  SetTabOrder();
+  ef_latitude_->setFocus();
+
+  connect(cbx_terrain_, &QComboBox::activated, this, &WeatherWindow::ApplyTerrainRule);
+  connect(cb_generate_, &QPushButton::clicked, this, &WeatherWindow::GenerateWeather);
+}
+
+WeatherWindow::~WeatherWindow() = default;
+
+void WeatherWindow::CreateControls() {
+  label1_ = MakeLabel(this, "Label1", "Latitude:");
+  ef_latitude_ = MakeTextBox(this, "ef_latitude", "40");
+  st_cold_ = MakeLabel(this, "st_cold", "--------------- Current ---------------");
+  st_cold_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  label2_ = MakeLabel(this, "Label2", "Terrain:");
+  cbx_terrain_ = MakeList(this, "cbx_terrain");
+  st_thousands_ = MakeLabel(this, "st_thousands", "Elevation in 1000's of feet:");
+  ef_thousands_ = MakeTextBox(this, "ef_thousands", "");
+
+  rb_cold_group_ = new QButtonGroup(this);
+  rb_cold_group_->setExclusive(true);
+  const char* const names[] = {"rb_cold_0", "rb_cold_1", "rb_cold_2"};
+  const char* const captions[] = {"Cold", "Warm", "None"};
+  for (int index = 0; index < 3; ++index) {
+    auto* button = new QRadioButton(QString::fromUtf8(captions[index]), this);
+    button->setObjectName(names[index]);
+    button->setFont(CaptionFont(true));
+    // Filled with the window's back colour: buttons fill with the button colour by default.
+    button->setBackgroundRole(QPalette::Window);
+    button->setAutoFillBackground(true);
+    rb_cold_group_->addButton(button, index);
+    rb_cold_[index] = button;
+  }
+
+  label3_ = MakeLabel(this, "Label3", "Month:");
+  cbx_month_ = MakeList(this, "cbx_month");
+  label4_ = MakeLabel(this, "Label4", "Days:");
+  ef_days_ = MakeTextBox(this, "ef_days", "30");
+
+  cb_generate_ = new QPushButton(QStringLiteral("Generate!"), this);
+  cb_generate_->setObjectName("cb_generate");
+  cb_generate_->setFont(CaptionFont(false));
+
+  ef_weather_ = new QPlainTextEdit(this);
+  ef_weather_->setObjectName("ef_weather");
+  ef_weather_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  ef_weather_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  ef_weather_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // Tab moves on to the next control, as in the other boxes, instead of typing a tab.
+  ef_weather_->setTabChangesFocus(true);
+  // The effect lines of a precipitation are indented by tabs: stops every eight characters, as
+  // a plain multi-line text box has them, rather than Qt's 80 pixels.
+  ef_weather_->setTabStopDistance(8 * QFontMetricsF(ef_weather_->font()).averageCharWidth());
+
+  for (QWidget* hidden : {static_cast<QWidget*>(st_cold_), static_cast<QWidget*>(st_thousands_),
+                          static_cast<QWidget*>(ef_thousands_)}) {
+    hidden->hide();
+  }
+  for (QRadioButton* button : rb_cold_) button->hide();
+}
+
+void WeatherWindow::PlaceControls() {
+  const double dpi = ScreenDotsPerInch(*this);
+  const auto place = [dpi](int left, int top, int width, int height) {
+    return TwipsRect(left, top, width, height, dpi);
+  };
+  setFixedSize(TwipsToPixels(8385, dpi), TwipsToPixels(7095, dpi));
+
+  PlaceSizedToCaption(label1_, place(60, 45, 1095, 375));
+  ef_latitude_->setGeometry(place(1215, 75, 390, 360));
+  PlaceCentredOnCaption(st_cold_, place(3165, 345, 3780, 375));
+  PlaceSizedToCaption(label2_, place(90, 555, 960, 375));
+  cbx_terrain_->setGeometry(place(1095, 570, 1980, 360));
+  PlaceSizedToCaption(st_thousands_, place(3150, 555, 3165, 375));
+  ef_thousands_->setGeometry(place(6375, 555, 1470, 360));
+  rb_cold_[0]->setGeometry(place(3375, 645, 960, 375));
+  rb_cold_[1]->setGeometry(place(4575, 645, 1005, 375));
+  rb_cold_[2]->setGeometry(place(5880, 645, 1005, 375));
+  PlaceSizedToCaption(label3_, place(120, 1095, 855, 375));
+  cbx_month_->setGeometry(place(990, 1095, 1935, 360));
+  PlaceSizedToCaption(label4_, place(3180, 1080, 720, 375));
+  ef_days_->setGeometry(place(3945, 1095, 585, 360));
+  cb_generate_->setGeometry(place(6810, 1125, 1500, 435));
+  ef_weather_->setGeometry(place(120, 1635, 8190, 5340));
+}
+
+void WeatherWindow::SetTabOrder() {
+  // The labels of the tab order take no focus and are left out.
+  QWidget* const order[] = {ef_latitude_, cbx_terrain_, cbx_month_,  ef_weather_,   cb_generate_,
+                            ef_days_,     rb_cold_[0],  rb_cold_[1], ef_thousands_, rb_cold_[2]};
+  for (std::size_t index = 1; index < std::size(order); ++index) {
+    setTabOrder(order[index - 1], order[index]);
+  }
+}
+
+bool WeatherWindow::Load(const std::string& app_dir) {
+  try {
+    StartUp(app_dir);
+    return true;
+  } catch (const WeatherError& error) {
+    Tell(UserMessage::Kind::kError, QStringLiteral("Error %1: %2\n\nDatabase: %3")
+                                        .arg(error.number())
+                                        .arg(QString::fromStdString(error.what()),
+                                             QString::fromStdString(source_.database_name())));
+    return false;
+  }
+}
+
+void WeatherWindow::StartUp(const std::string& app_dir) {
+  weather_.app_dir = app_dir;
+  source_.SetDatabaseName(weather_.app_dir + "/VRD_Wthr.mdb");
+
+  cbx_terrain_->clear();
+  for (const std::string& terrain : LoadTerrainList(source_, weather_)) {
+    cbx_terrain_->addItem(QString::fromStdString(terrain));
+  }
+  // Selecting an entry the list does not have is an invalid property value.
+  if (static_cast<std::size_t>(cbx_terrain_->count()) <= kStartTerrainIndex) {
+    throw WeatherError(error_number::kInvalidPropertyValue);
+  }
+  cbx_terrain_->setCurrentIndex(static_cast<int>(kStartTerrainIndex));
+  // The program's own selection counts as a click on the list.
+  ApplyTerrainRule();
+
+  cbx_month_->clear();
+  for (const std::string& month : LoadMonthList(source_, weather_)) {
+    cbx_month_->addItem(QString::fromStdString(month));
+  }
+  if (cbx_month_->count() == 0) throw WeatherError(error_number::kInvalidPropertyValue);
+  cbx_month_->setCurrentIndex(0);
+}
+
+void WeatherWindow::ApplyTerrainRule() {
+  st_thousands_->hide();
+  ef_thousands_->hide();
+  st_cold_->hide();
+  for (QRadioButton* button : rb_cold_) button->hide();
+
+  // Untrimmed on purpose: the list text must be the terrain's name exactly.
+  const QString terrain = cbx_terrain_->currentText();
+  if (terrain == QLatin1String("Mountains")) {
+    st_thousands_->show();
+    ef_thousands_->show();
+    ef_thousands_->setText(QStringLiteral("1"));
+  }
+  if (terrain == QLatin1String("At Sea") || terrain == QLatin1String("Seacoast")) {
+    st_cold_->show();
+    for (QRadioButton* button : rb_cold_) button->show();
+    rb_cold_[0]->setChecked(true);
+  }
+}
+
+GenerateInputs WeatherWindow::SnapshotInputs() const {
+  GenerateInputs inputs;
+  inputs.days_text = ef_days_->text().toStdString();
+  inputs.latitude_text = ef_latitude_->text().toStdString();
+  inputs.terrain_text = cbx_terrain_->currentText().toStdString();
+  inputs.elevation_text = ef_thousands_->text().toStdString();
+  inputs.month_text = cbx_month_->currentText().toStdString();
+  inputs.cold = rb_cold_[0]->isChecked();
+  inputs.warm = rb_cold_[1]->isChecked();
+  return inputs;
+}
+
+void WeatherWindow::GenerateWeather() {
+  const BusyPointer busy;
+  MersenneRandom random = MersenneRandom::FromClock();
+  const RunOutcome outcome = Generate(source_, weather_, random, SnapshotInputs());
+  if (const auto* report = std::get_if<Report>(&outcome)) {
+    ShowReport(report->text);
+  } else if (std::holds_alternative<BaselineFailure>(outcome)) {
+    Tell(UserMessage::Kind::kNotice, QString::fromUtf8(kBaselineFailureMessage));
+  } else {
+    const auto& error = std::get<WeatherError>(outcome);
+    Tell(UserMessage::Kind::kError, QStringLiteral("Error %1: %2")
+                                        .arg(error.number())
+                                        .arg(QString::fromStdString(error.what())));
+  }
+}
+
+void WeatherWindow::ShowReport(const std::string& report) {
+  // The box takes each CR LF of the report as one line break: no conversion is needed.
+  ef_weather_->setPlainText(QString::fromStdString(report));
+}
+
+void WeatherWindow::Tell(UserMessage::Kind kind, const QString& text) {
+  messages_(this, UserMessage{kind, text});
+}
+
+}  // namespace weathergen

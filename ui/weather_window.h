@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QWidget>
+#include <string>
+
+#include "generator/generate.h"
+#include "generator/weather_state.h"
+#include "ui/user_message.h"
+#include "weather_db/data_source.h"
+
+class QButtonGroup;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace weathergen {
+
+/// The caption of the main window.
+inline constexpr const char* kWindowCaption = "Vordane Software's Weather Generator";
+
+/// The main window, frmWeather: the run's inputs on top, the report box below. It owns the data
+/// source and the WeatherState that carries from one run to the next.
+class WeatherWindow : public QWidget {
+ public:
+  explicit WeatherWindow(MessageSink messages = MessageBoxSink(), QWidget* parent = nullptr);
+  ~WeatherWindow() override;
+
+  /// Start-up over "VRD_Wthr.mdb" in `app_dir`: fills the terrain and month lists. A failure is
+  /// reported through the message sink and gives false; the window is then not to be shown.
+  bool Load(const std::string& app_dir);
+
+  /// The generator state kept between runs.
+  const WeatherState& weather() const { return weather_; }
+
+ private:
+  void CreateControls();
+  void PlaceControls();
+  void SetTabOrder();
+  void StartUp(const std::string& app_dir);
+  // The Click of cbx_terrain: shows the inputs that the selected terrain reads.
+  void ApplyTerrainRule();
+  // The Click of cb_generate: one Generate run.
+  void GenerateWeather();
+  GenerateInputs SnapshotInputs() const;
+  void ShowReport(const std::string& report);
+  void Tell(UserMessage::Kind kind, const QString& text);
+
+  MessageSink messages_;
+  DataSource source_;
+  WeatherState weather_;
+
+  QLabel* label1_ = nullptr;
+  QLineEdit* ef_latitude_ = nullptr;
+  QLabel* st_cold_ = nullptr;
+  QLabel* label2_ = nullptr;
+  QComboBox* cbx_terrain_ = nullptr;
+  QLabel* st_thousands_ = nullptr;
+  QLineEdit* ef_thousands_ = nullptr;
+  QRadioButton* rb_cold_[3] = {};
+  QButtonGroup* rb_cold_group_ = nullptr;
+  QLabel* label3_ = nullptr;
+  QComboBox* cbx_month_ = nullptr;
+  QLabel* label4_ = nullptr;
+  QLineEdit* ef_days_ = nullptr;
+  QPushButton* cb_generate_ = nullptr;
+  QPlainTextEdit* ef_weather_ = nullptr;
+};
+
+}  // namespace weathergen
