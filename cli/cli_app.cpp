@@ -63,11 +63,9 @@ struct StartUpLists {
 StartUpLists LoadLists(DataSource& source, WeatherState& weather) {
   StartUpLists lists;
   lists.terrains = LoadTerrainList(source, weather);
-  if (lists.terrains.size() <= kStartTerrainIndex) {
-    throw WeatherError(error_number::kInvalidPropertyValue);
-  }
+  CheckSelectable(lists.terrains.size(), kStartTerrainIndex);
   lists.months = LoadMonthList(source, weather);
-  if (lists.months.empty()) throw WeatherError(error_number::kInvalidPropertyValue);
+  CheckSelectable(lists.months.size(), 0);
   return lists;
 }
 

@@ -1,5 +1,7 @@
 #include "generator/start_up.h"
 
+#include "weather_db/error.h"
+
 namespace weathergen {
 namespace {
 
@@ -10,6 +12,10 @@ void RunListQuery(DataSource& source, WeatherState& weather, const char* query) 
 }
 
 }  // namespace
+
+void CheckSelectable(std::size_t entry_count, std::size_t index) {
+  if (index >= entry_count) throw WeatherError(error_number::kInvalidPropertyValue);
+}
 
 std::string MonthEntryText(int month, std::string_view month_name) {
   std::string entry = month < 10 ? " " : "";

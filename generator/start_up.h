@@ -16,6 +16,11 @@ inline constexpr const char* kMonthListQuery = "SELECT * FROM BASELINE ORDER BY 
 /// The index of the terrain entry that start-up selects.
 inline constexpr std::size_t kStartTerrainIndex = 3;
 
+/// Selecting entry `index` of a list of `entry_count` entries: error 380 ("Invalid property
+/// value") when the list has no such entry, as start-up's selections of the fourth terrain and
+/// the first month fail on shorter lists.
+void CheckSelectable(std::size_t entry_count, std::size_t index);
+
 /// The month list's entry: " #  name" for a month number below 10, "##  name" from 10 on; the
 /// first two characters hold the number, which the run reads back from them.
 std::string MonthEntryText(int month, std::string_view month_name);

@@ -199,10 +199,7 @@ void WeatherWindow::StartUp(const std::string& app_dir) {
   for (const std::string& terrain : LoadTerrainList(source_, weather_)) {
     cbx_terrain_->addItem(QString::fromStdString(terrain));
   }
-  // Selecting an entry the list does not have is an invalid property value.
-  if (static_cast<std::size_t>(cbx_terrain_->count()) <= kStartTerrainIndex) {
-    throw WeatherError(error_number::kInvalidPropertyValue);
-  }
+  CheckSelectable(static_cast<std::size_t>(cbx_terrain_->count()), kStartTerrainIndex);
   cbx_terrain_->setCurrentIndex(static_cast<int>(kStartTerrainIndex));
   // The program's own selection counts as a click on the list.
   ApplyTerrainRule();
@@ -211,7 +208,7 @@ void WeatherWindow::StartUp(const std::string& app_dir) {
   for (const std::string& month : LoadMonthList(source_, weather_)) {
     cbx_month_->addItem(QString::fromStdString(month));
   }
-  if (cbx_month_->count() == 0) throw WeatherError(error_number::kInvalidPropertyValue);
+  CheckSelectable(static_cast<std::size_t>(cbx_month_->count()), 0);
   cbx_month_->setCurrentIndex(0);
 }
 
