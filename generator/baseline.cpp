@@ -9,9 +9,11 @@ namespace weathergen {
 std::int32_t GetBaseline(DayContext& day) {
   return day.policy().Catching([&] {
     WeatherState& weather = day.weather;
-    // The month list shows the month number in the first two characters of each entry.
-    const std::string month_number(TrimBlanks(std::string_view(day.inputs.month_text).substr(0, 2)));
-    day.Query("SELECT * FROM BASELINE WHERE month = " + month_number);
+    day.QueryFromInputs(day.input_queries.baseline, [&] {
+      // The month list shows the month number in the first two characters of each entry.
+      const std::string_view entry = day.inputs.month_text;
+      return "SELECT * FROM BASELINE WHERE month = " + std::string(TrimBlanks(entry.substr(0, 2)));
+    });
     weather.base_temp = day.source.Field(2).AsInt16();
     weather.high_adj_min = day.source.Field(3).AsInt16();
     weather.high_adj_max = day.source.Field(4).AsInt16();

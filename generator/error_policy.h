@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -36,6 +37,21 @@ class ErrorPolicy {
       last_error_ = error.number();
       return false;
     }
+  }
+
+  /// One operation that starts by reading column `position` of the source's current row and
+  /// hands the value to `assign`. Where the mode skips a failure, a read that cannot succeed fails
+  /// the operation without raising its error: empty lookups are frequent, and raising an error
+  /// costs more than the rest of a day's step.
+  template <class Source, class Assignment>
+  bool Read(const Source& source, std::size_t position, Assignment&& assign) {
+    if (catching()) {
+      if (const std::int32_t number = source.FieldError(position); number != 0) {
+        last_error_ = number;
+        return false;
+      }
+    }
+    return Op([&] { std::forward<Assignment>(assign)(source.Field(position)); });
   }
 
   /// A condition test; one that fails under the lenient mode goes on as if it held.

@@ -62,6 +62,9 @@ RunOutcome Generate(DataSource& source, WeatherState& weather, RandomSource& ran
   DayContext day{weather, run, source, random, inputs, TrimBlanks(inputs.terrain_text)};
   try {
     run.day_count = ToInt16(LeadingNumber(inputs.days_text));
+    // Room for the whole report from the start, so that a long run never copies what it has
+    // written; pages the report does not reach are never touched.
+    if (run.day_count > 0) run.report.reserve(static_cast<std::size_t>(run.day_count) * 256);
     // The counter is wider than the 16-bit day so that the step past day 32767 cannot overflow.
     for (std::int32_t day_number = 1; day_number <= run.day_count; ++day_number) {
       run.day = static_cast<Int16>(day_number);

@@ -16,8 +16,10 @@ constexpr int kLookupTries = 3;
 // The terrain's chance added to the month's, against a d100.
 bool RollChance(DayContext& day) {
   StepScratch& scratch = day.run.scratch;
-  day.Query("SELECT chance_of_precip FROM TERRAIN_EFFECTS WHERE terrain_type = '" +
-            QuoteInner(day.terrain) + "'");
+  day.QueryFromInputs(day.input_queries.terrain_chance, [&] {
+    return "SELECT chance_of_precip FROM TERRAIN_EFFECTS WHERE terrain_type = '" +
+           QuoteInner(day.terrain) + "'";
+  });
   day.policy().Op([&] { scratch.terrain_chance = day.source.Field(0).AsInt16(); });
   day.run.precip_active = false;
   scratch.chance_roll = static_cast<Int16>(Die(day.random, 100));
@@ -39,7 +41,8 @@ bool LookUpType(DayContext& day) {
               NumText(weather.low_temp) + " AND max_temp >= " + NumText(weather.high_temp) +
               " AND not_allowed NOT LIKE '*" + QuoteInner(day.terrain) + "*'");
     day.policy().SwitchLenient();
-    day.policy().Op([&] { weather.precip_type = day.source.Field(2).AsText(); });
+    day.policy().Read(day.source, 2,
+                      [&](const FieldValue& type) { weather.precip_type = type.AsText(); });
     ++scratch.lookup_tries;
     if (scratch.lookup_tries >= kLookupTries) break;
     if (day.policy().last_error() != error_number::kNoCurrentRecord) break;

@@ -80,8 +80,10 @@ void CorrectForTerrain(DayContext& day) {
   ErrorPolicy& policy = day.policy();
   std::string& temperature_text = day.run.scratch.terrain_temperature_text;
 
-  day.Query("SELECT temperature FROM TERRAIN_EFFECTS WHERE terrain_type = '" +
-            QuoteInner(day.terrain) + "'");
+  day.QueryFromInputs(day.input_queries.terrain_temperature, [&] {
+    return "SELECT temperature FROM TERRAIN_EFFECTS WHERE terrain_type = '" +
+           QuoteInner(day.terrain) + "'";
+  });
   policy.Op([&] { temperature_text = day.source.Field(0).AsText(); });
 
   if (temperature_text.empty() || temperature_text.front() != '*') {

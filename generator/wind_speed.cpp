@@ -22,8 +22,10 @@ void RollTerrainWind(DayContext& day) {
   ErrorPolicy& policy = day.policy();
   const std::string& wind_text = run.scratch.terrain_wind_text;
 
-  day.Query("SELECT wind_speed FROM TERRAIN_EFFECTS WHERE terrain_type = '" +
-            QuoteInner(day.terrain) + "'");
+  day.QueryFromInputs(day.input_queries.terrain_wind, [&] {
+    return "SELECT wind_speed FROM TERRAIN_EFFECTS WHERE terrain_type = '" +
+           QuoteInner(day.terrain) + "'";
+  });
   policy.Op([&] { run.scratch.terrain_wind_text = day.source.Field(0).AsText(); });
   run.wind_speed = 0;
 

@@ -7,7 +7,7 @@ packages=(
   cmake g++ make
   libsqlite3-dev
   qt6-base-dev
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-urw-base35
   xvfb xauth
   desktop-file-utils

@@ -2,11 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
 #include "error.h"
 #include "query_dialect.h"
+#include "query_parameters.h"
 
 namespace weathergen {
 namespace {
@@ -39,23 +41,143 @@ std::string FileUri(const std::string& path) {
                      std::string("Cannot run the query: ") + sqlite3_errmsg(connection) + ".");
 }
 
-struct StatementCloser {
-  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+// True when nothing but blanks and semicolons follows the first statement.
+bool OnlyOneStatement(const char* tail) {
+  for (const char* p = tail; p != nullptr && *p != '\0'; ++p) {
+    if (!std::isspace(static_cast<unsigned char>(*p)) && *p != ';') return false;
+  }
+  return true;
+}
+
+// The rows of a prepared statement, stepped from its start.
+std::shared_ptr<const QueryResult> ReadRows(sqlite3* connection, sqlite3_stmt* statement,
+                                            const std::string& database) {
+  auto result = std::make_shared<QueryResult>();
+  result->column_count = static_cast<std::size_t>(sqlite3_column_count(statement));
+  int code = SQLITE_OK;
+  while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
+    // Lookups mostly find one row: room for it at once rather than growing cell by cell.
+    if (result->cells.empty()) result->cells.reserve(result->column_count);
+    for (std::size_t column = 0; column < result->column_count; ++column) {
+      const int index = static_cast<int>(column);
+      switch (sqlite3_column_type(statement, index)) {
+        case SQLITE_INTEGER:
+          result->cells.push_back(
+              FieldValue::Number(static_cast<double>(sqlite3_column_int64(statement, index))));
+          break;
+        case SQLITE_FLOAT:
+          result->cells.push_back(FieldValue::Number(sqlite3_column_double(statement, index)));
+          break;
+        case SQLITE_TEXT: {
+          const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
+          const int bytes = sqlite3_column_bytes(statement, index);
+          result->cells.push_back(
+              FieldValue::Text(std::string(text, static_cast<std::size_t>(bytes))));
+          break;
+        }
+        case SQLITE_BLOB:
+          result->cells.push_back(FieldValue::BlobValue());
+          break;
+        default:
+          result->cells.push_back(FieldValue::Null());
+      }
+    }
+  }
+  if (code != SQLITE_DONE) ThrowFromSqlite(connection, code, database);
+  return result;
+}
+
+// The statement of a parameterized text, or null where it cannot stand for the texts it was
+// made from. Its only parameters must be the numbers taken out: a text with "?", "?NNN" or
+// ":name" of its own would otherwise have them bound too.
+sqlite3_stmt* PrepareShared(sqlite3* connection, const ParameterizedQuery& query) {
+  const std::string sql = TranslateQuery(query.sql);
+  sqlite3_stmt* raw = nullptr;
+  const char* tail = nullptr;
+  const int code =
+      sqlite3_prepare_v2(connection, sql.c_str(), static_cast<int>(sql.size()), &raw, &tail);
+  std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(raw, sqlite3_finalize);
+  if (code != SQLITE_OK || statement == nullptr || !OnlyOneStatement(tail)) return nullptr;
+  const int count = sqlite3_bind_parameter_count(statement.get());
+  if (count != static_cast<int>(query.values.size())) return nullptr;
+  for (int i = 1; i <= count; ++i) {
+    if (sqlite3_bind_parameter_name(statement.get(), i) != nullptr) return nullptr;
+  }
+  return statement.release();
+}
+
+// Stops a query that runs far longer than any lookup of a weather table needs: a hand-made view
+// (a recursive one, say) would otherwise keep start-up or a run going without end. SQLite then
+// fails the step as interrupted, which is reported like any other failing query.
+class RunawayQueryGuard {
+ public:
+  explicit RunawayQueryGuard(sqlite3* connection) : connection_(connection) {
+    sqlite3_progress_handler(connection_, kStepsPerCheck, &Stop, &checks_);
+  }
+  ~RunawayQueryGuard() { sqlite3_progress_handler(connection_, 0, nullptr, nullptr); }
+  RunawayQueryGuard(const RunawayQueryGuard&) = delete;
+  RunawayQueryGuard& operator=(const RunawayQueryGuard&) = delete;
+
+ private:
+  // Ten million virtual-machine steps: a scan of some hundred thousand rows.
+  static constexpr int kStepsPerCheck = 10000;
+  static constexpr int kMostChecks = 1000;
+  static int Stop(void* checks) { return ++*static_cast<int*>(checks) > kMostChecks ? 1 : 0; }
+
+  sqlite3* connection_;
+  int checks_ = 0;
 };
 
 }  // namespace
 
+std::size_t DataSource::TextHash::operator()(std::string_view text) const {
+  // Eight bytes a step: the keys are long query texts, looked up several times a day.
+  std::uint64_t hash = 0x9E3779B97F4A7C15u ^ text.size();
+  std::size_t at = 0;
+  for (; at + 8 <= text.size(); at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + at, 8);
+    hash = (hash ^ word) * 0xFF51AFD7ED558CCDu;
+    hash ^= hash >> 32;
+  }
+  std::uint64_t tail = 0;
+  std::memcpy(&tail, text.data() + at, text.size() - at);
+  hash = (hash ^ tail) * 0xC4CEB9FE1A85EC53u;
+  return static_cast<std::size_t>(hash ^ (hash >> 29));
+}
+
+void DataSource::StatementDeleter::operator()(sqlite3_stmt* statement) const {
+  sqlite3_finalize(statement);
+}
+
 DataSource::DataSource() : result_(std::make_shared<QueryResult>()) {}
 
-DataSource::~DataSource() { sqlite3_close(connection_); }
+DataSource::~DataSource() { Close(); }
 
 void DataSource::SetDatabaseName(std::string path) {
-  sqlite3_close(connection_);
-  connection_ = nullptr;
+  Close();
   database_name_ = std::move(path);
 }
 
-void DataSource::SetRecordSource(std::string query) { record_source_ = std::move(query); }
+void DataSource::Close() {
+  cache_.clear();
+  empty_results_.clear();
+  statements_.clear();
+  sqlite3_close(connection_);
+  connection_ = nullptr;
+}
+
+void DataSource::SetCaching(bool caching) {
+  caching_ = caching;
+  if (!caching_) {
+    cache_.clear();
+    empty_results_.clear();
+    statements_.clear();
+  }
+}
+
+// Assigned into the kept text, whose buffer then serves every lookup of a run.
+void DataSource::SetRecordSource(std::string_view query) { record_source_.assign(query); }
 
 void DataSource::Open() {
   std::error_code ignored;
@@ -69,8 +191,10 @@ void DataSource::Open() {
                        "Unrecognized database format '" + database_name_ + "'.");
   }
   sqlite3* connection = nullptr;
-  const int code = sqlite3_open_v2(FileUri(database_name_).c_str(), &connection,
-                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  // One thread uses a data source, so its connection needs no lock of its own around each call.
+  const int code =
+      sqlite3_open_v2(FileUri(database_name_).c_str(), &connection,
+                      SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
   if (code != SQLITE_OK) {
     sqlite3_close(connection);
     throw WeatherError(error_number::kFileNotFound, "Could not open file '" + database_name_ + "'.");
@@ -80,51 +204,77 @@ void DataSource::Open() {
 
 void DataSource::Refresh() {
   if (connection_ == nullptr) Open();
+  // Keyed by the text as given: its translation is a function of it alone, and would cost more
+  // than the lookup it keys.
+  if (caching_) {
+    if (const auto cached = cache_.find(record_source_); cached != cache_.end()) {
+      result_ = cached->second;
+      current_row_ = 0;
+      return;
+    }
+  }
+  // A failing query throws before anything is stored, so it is run again if asked again.
+  std::shared_ptr<const QueryResult> result = RunQuery();
+  if (caching_) {
+    // Most lookups find nothing; their answers share one result per width, which stays hot.
+    if (result->cells.empty()) {
+      auto& shared = empty_results_[result->column_count];
+      if (shared == nullptr) shared = result;
+      result = shared;
+    }
+    if (cache_.size() >= kMostCachedResults) cache_.clear();
+    cache_.emplace(record_source_, result);
+  }
+  result_ = std::move(result);
+  current_row_ = 0;
+}
+
+std::shared_ptr<const QueryResult> DataSource::RunQuery() {
+  const RunawayQueryGuard guard(connection_);
+  if (caching_) {
+    if (sqlite3_stmt* statement = ReusableStatement()) {
+      // Reset also when reading fails, so that no statement keeps a read open between queries.
+      const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> reset(statement, sqlite3_reset);
+      return ReadRows(connection_, statement, database_name_);
+    }
+  }
   const std::string sql = TranslateQuery(record_source_);
   sqlite3_stmt* raw = nullptr;
   const char* tail = nullptr;
-  int code = sqlite3_prepare_v2(connection_, sql.c_str(), static_cast<int>(sql.size()), &raw, &tail);
-  std::unique_ptr<sqlite3_stmt, StatementCloser> statement(raw);
+  const int code =
+      sqlite3_prepare_v2(connection_, sql.c_str(), static_cast<int>(sql.size()), &raw, &tail);
+  const Statement statement(raw);
   if (code != SQLITE_OK) ThrowFromSqlite(connection_, code, database_name_);
   if (statement == nullptr) {
     throw WeatherError(error_number::kQueryNotFound, "The query is empty.");
   }
   // One query per record source: a second statement after a ";" is refused, not run.
-  for (const char* p = tail; p != nullptr && *p != '\0'; ++p) {
-    if (!std::isspace(static_cast<unsigned char>(*p)) && *p != ';') {
-      throw WeatherError(error_number::kQueryNotFound, "The query holds more than one statement.");
-    }
+  if (!OnlyOneStatement(tail)) {
+    throw WeatherError(error_number::kQueryNotFound, "The query holds more than one statement.");
   }
-  auto result = std::make_shared<QueryResult>();
-  result->column_count = static_cast<std::size_t>(sqlite3_column_count(statement.get()));
-  while ((code = sqlite3_step(statement.get())) == SQLITE_ROW) {
-    for (std::size_t column = 0; column < result->column_count; ++column) {
-      const int index = static_cast<int>(column);
-      switch (sqlite3_column_type(statement.get(), index)) {
-        case SQLITE_INTEGER:
-          result->cells.push_back(FieldValue::Number(
-              static_cast<double>(sqlite3_column_int64(statement.get(), index))));
-          break;
-        case SQLITE_FLOAT:
-          result->cells.push_back(FieldValue::Number(sqlite3_column_double(statement.get(), index)));
-          break;
-        case SQLITE_TEXT: {
-          const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), index));
-          const int bytes = sqlite3_column_bytes(statement.get(), index);
-          result->cells.push_back(FieldValue::Text(std::string(text, static_cast<std::size_t>(bytes))));
-          break;
-        }
-        case SQLITE_BLOB:
-          result->cells.push_back(FieldValue::BlobValue());
-          break;
-        default:
-          result->cells.push_back(FieldValue::Null());
-      }
-    }
+  return ReadRows(connection_, statement.get(), database_name_);
+}
+
+// The record source's shared statement with the numbers it compares against bound, or null
+// where its text makes none (a malformed query, more than one statement, parameters of its
+// own): that text takes the plain way, which also reports its errors. Statements are keyed by
+// the text before translation, which copies digits and "?" alike. A bound number plans as its
+// literal would: where its value could change the plan (a partial index, statistics), SQLite
+// prepares the statement again for the new value.
+sqlite3_stmt* DataSource::ReusableStatement() {
+  const ParameterizedQuery query = ParameterizeComparisons(record_source_);
+  auto found = statements_.find(query.sql);
+  if (found == statements_.end()) {
+    // Texts with other names or words in them make other statements; keep their number bounded.
+    if (statements_.size() >= kMostSharedStatements) statements_.clear();
+    found = statements_.emplace(query.sql, Statement(PrepareShared(connection_, query))).first;
   }
-  if (code != SQLITE_DONE) ThrowFromSqlite(connection_, code, database_name_);
-  result_ = std::move(result);
-  current_row_ = 0;
+  sqlite3_stmt* statement = found->second.get();
+  if (statement == nullptr) return nullptr;
+  for (std::size_t i = 0; i < query.values.size(); ++i) {
+    sqlite3_bind_int64(statement, static_cast<int>(i + 1), query.values[i]);
+  }
+  return statement;
 }
 
 void DataSource::MoveNext() {
@@ -132,13 +282,22 @@ void DataSource::MoveNext() {
   ++current_row_;
 }
 
+std::int32_t DataSource::FieldError(std::size_t position) const {
+  if (Eof()) return error_number::kNoCurrentRecord;
+  if (position >= result_->column_count) return error_number::kQueryNotFound;
+  return 0;
+}
+
 const FieldValue& DataSource::Field(std::size_t position) const {
-  if (Eof()) throw WeatherError(error_number::kNoCurrentRecord);
-  if (position >= result_->column_count) {
-    throw WeatherError(error_number::kQueryNotFound,
-                       "Item not found in this collection: field " + std::to_string(position) + ".");
+  switch (FieldError(position)) {
+    case 0:
+      return result_->cells[current_row_ * result_->column_count + position];
+    case error_number::kNoCurrentRecord:
+      throw WeatherError(error_number::kNoCurrentRecord);
+    default:
+      throw WeatherError(error_number::kQueryNotFound, "Item not found in this collection: field " +
+                                                           std::to_string(position) + ".");
   }
-  return result_->cells[current_row_ * result_->column_count + position];
 }
 
 }  // namespace weathergen

@@ -1,13 +1,17 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "field_value.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace weathergen {
 
@@ -20,7 +24,10 @@ struct QueryResult {
 };
 
 /// The one data source of the system: a read-only SQLite database answering the system's query
-/// dialect, holding one query result at a time with a current row.
+/// dialect, holding one query result at a time with a current row. The database is opened
+/// immutable, so the result of a query text cannot change while it is open: each text is run once
+/// and answered from memory afterwards, and texts that differ only in the numbers they compare
+/// against share one prepared statement.
 class DataSource {
  public:
   DataSource();
@@ -33,12 +40,19 @@ class DataSource {
   const std::string& database_name() const { return database_name_; }
 
   /// The text of the query that the next refresh runs.
-  void SetRecordSource(std::string query);
+  void SetRecordSource(std::string_view query);
   const std::string& record_source() const { return record_source_; }
 
   /// Runs the record source; its result replaces the current one, positioned on its first row.
   /// On failure the previous result stays current.
   void Refresh();
+
+  /// Whether query results and prepared statements are kept for reuse (on unless switched off;
+  /// off, every refresh prepares and runs its text afresh).
+  void SetCaching(bool caching);
+  /// The most results kept; a longer-lived source starts afresh when it reaches them, so that
+  /// run after run over other inputs does not grow it without end.
+  static constexpr std::size_t kMostCachedResults = std::size_t{1} << 15;
 
   /// True when there is no current row.
   bool Eof() const { return current_row_ >= result_->row_count(); }
@@ -46,15 +60,37 @@ class DataSource {
   void MoveNext();
   /// Column `position` (0-based) of the current row; 3021 without a current row, 3078 beyond it.
   const FieldValue& Field(std::size_t position) const;
+  /// The number of the error that reading column `position` raises now, or 0 when it can be read.
+  std::int32_t FieldError(std::size_t position) const;
 
  private:
+  struct StatementDeleter {
+    void operator()(sqlite3_stmt* statement) const;
+  };
+  using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+  static constexpr std::size_t kMostSharedStatements = 1024;
+  // Not noexcept, so that the map keeps each key's hash and compares texts only on equal ones.
+  struct TextHash {
+    std::size_t operator()(std::string_view text) const;
+  };
+
   void Open();
+  void Close();
+  std::shared_ptr<const QueryResult> RunQuery();
+  sqlite3_stmt* ReusableStatement();
 
   std::string database_name_;
   std::string record_source_;
   sqlite3* connection_ = nullptr;
   std::shared_ptr<const QueryResult> result_;
   std::size_t current_row_ = 0;
+  bool caching_ = true;
+  // Results by record source text; shared and never changed, so the current one outlives a
+  // cleared cache.
+  std::unordered_map<std::string, std::shared_ptr<const QueryResult>, TextHash> cache_;
+  std::unordered_map<std::size_t, std::shared_ptr<const QueryResult>> empty_results_;
+  // Prepared statements by parameterized text; finalized before their connection closes.
+  std::unordered_map<std::string, Statement, TextHash> statements_;
 };
 
 }  // namespace weathergen
