@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "generator/generate.h"
+#include "weather_db/query_dialect.h"
 
 namespace weathergen {
 
@@ -42,6 +43,15 @@ struct DayContext {
   void QueryFromInputs(std::string& text, Build&& build) {
     if (text.empty()) text = std::forward<Build>(build)();
     Query(text);
+  }
+
+  /// Query for one column of the chosen terrain's TERRAIN_EFFECTS row, its text kept in
+  /// `text` (one of `input_queries`) for the rest of the run.
+  void QueryTerrain(std::string& text, std::string_view column) {
+    QueryFromInputs(text, [&] {
+      return "SELECT " + std::string(column) + " FROM TERRAIN_EFFECTS WHERE terrain_type = '" +
+             QuoteInner(terrain) + "'";
+    });
   }
 };
 

@@ -5,7 +5,6 @@
 
 #include "generator/dice.h"
 #include "weather_db/number_text.h"
-#include "weather_db/query_dialect.h"
 
 namespace weathergen {
 namespace {
@@ -80,10 +79,7 @@ void CorrectForTerrain(DayContext& day) {
   ErrorPolicy& policy = day.policy();
   std::string& temperature_text = day.run.scratch.terrain_temperature_text;
 
-  day.QueryFromInputs(day.input_queries.terrain_temperature, [&] {
-    return "SELECT temperature FROM TERRAIN_EFFECTS WHERE terrain_type = '" +
-           QuoteInner(day.terrain) + "'";
-  });
+  day.QueryTerrain(day.input_queries.terrain_temperature, "temperature");
   policy.Op([&] { temperature_text = day.source.Field(0).AsText(); });
 
   if (temperature_text.empty() || temperature_text.front() != '*') {

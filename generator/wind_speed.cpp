@@ -4,7 +4,6 @@
 #include <string>
 
 #include "weather_db/number_text.h"
-#include "weather_db/query_dialect.h"
 
 namespace weathergen {
 namespace {
@@ -22,10 +21,7 @@ void RollTerrainWind(DayContext& day) {
   ErrorPolicy& policy = day.policy();
   const std::string& wind_text = run.scratch.terrain_wind_text;
 
-  day.QueryFromInputs(day.input_queries.terrain_wind, [&] {
-    return "SELECT wind_speed FROM TERRAIN_EFFECTS WHERE terrain_type = '" +
-           QuoteInner(day.terrain) + "'";
-  });
+  day.QueryTerrain(day.input_queries.terrain_wind, "wind_speed");
   policy.Op([&] { run.scratch.terrain_wind_text = day.source.Field(0).AsText(); });
   run.wind_speed = 0;
 
