@@ -87,23 +87,42 @@ std::shared_ptr<const QueryResult> ReadRows(sqlite3* connection, sqlite3_stmt* s
   return result;
 }
 
+using OwnedStatement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+// A record source translated and prepared; what a failure means is the caller's to say.
+struct PreparedQuery {
+  int code = SQLITE_OK;
+  OwnedStatement statement{nullptr, sqlite3_finalize};
+  bool single_statement = true;  // nothing but blanks and semicolons after the first one
+};
+
+PreparedQuery Prepare(sqlite3* connection, std::string_view text) {
+  const std::string sql = TranslateQuery(text);
+  sqlite3_stmt* raw = nullptr;
+  const char* tail = nullptr;
+  PreparedQuery prepared;
+  prepared.code =
+      sqlite3_prepare_v2(connection, sql.c_str(), static_cast<int>(sql.size()), &raw, &tail);
+  prepared.statement.reset(raw);
+  prepared.single_statement = OnlyOneStatement(tail);
+  return prepared;
+}
+
 // The statement of a parameterized text, or null where it cannot stand for the texts it was
 // made from. Its only parameters must be the numbers taken out: a text with "?", "?NNN" or
 // ":name" of its own would otherwise have them bound too.
 sqlite3_stmt* PrepareShared(sqlite3* connection, const ParameterizedQuery& query) {
-  const std::string sql = TranslateQuery(query.sql);
-  sqlite3_stmt* raw = nullptr;
-  const char* tail = nullptr;
-  const int code =
-      sqlite3_prepare_v2(connection, sql.c_str(), static_cast<int>(sql.size()), &raw, &tail);
-  std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(raw, sqlite3_finalize);
-  if (code != SQLITE_OK || statement == nullptr || !OnlyOneStatement(tail)) return nullptr;
-  const int count = sqlite3_bind_parameter_count(statement.get());
+  PreparedQuery prepared = Prepare(connection, query.sql);
+  sqlite3_stmt* statement = prepared.statement.get();
+  if (prepared.code != SQLITE_OK || statement == nullptr || !prepared.single_statement) {
+    return nullptr;
+  }
+  const int count = sqlite3_bind_parameter_count(statement);
   if (count != static_cast<int>(query.values.size())) return nullptr;
   for (int i = 1; i <= count; ++i) {
-    if (sqlite3_bind_parameter_name(statement.get(), i) != nullptr) return nullptr;
+    if (sqlite3_bind_parameter_name(statement, i) != nullptr) return nullptr;
   }
-  return statement.release();
+  return prepared.statement.release();
 }
 
 // Stops a query that runs far longer than any lookup of a weather table needs: a hand-made view
@@ -160,20 +179,20 @@ void DataSource::SetDatabaseName(std::string path) {
 }
 
 void DataSource::Close() {
-  cache_.clear();
-  empty_results_.clear();
-  statements_.clear();
+  ForgetCache();
   sqlite3_close(connection_);
   connection_ = nullptr;
 }
 
+void DataSource::ForgetCache() {
+  cache_.clear();
+  empty_results_.clear();
+  statements_.clear();
+}
+
 void DataSource::SetCaching(bool caching) {
   caching_ = caching;
-  if (!caching_) {
-    cache_.clear();
-    empty_results_.clear();
-    statements_.clear();
-  }
+  if (!caching_) ForgetCache();
 }
 
 // Assigned into the kept text, whose buffer then serves every lookup of a run.
@@ -234,25 +253,20 @@ std::shared_ptr<const QueryResult> DataSource::RunQuery() {
   if (caching_) {
     if (sqlite3_stmt* statement = ReusableStatement()) {
       // Reset also when reading fails, so that no statement keeps a read open between queries.
-      const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> reset(statement, sqlite3_reset);
+      const OwnedStatement reset(statement, sqlite3_reset);
       return ReadRows(connection_, statement, database_name_);
     }
   }
-  const std::string sql = TranslateQuery(record_source_);
-  sqlite3_stmt* raw = nullptr;
-  const char* tail = nullptr;
-  const int code =
-      sqlite3_prepare_v2(connection_, sql.c_str(), static_cast<int>(sql.size()), &raw, &tail);
-  const Statement statement(raw);
-  if (code != SQLITE_OK) ThrowFromSqlite(connection_, code, database_name_);
-  if (statement == nullptr) {
+  const PreparedQuery prepared = Prepare(connection_, record_source_);
+  if (prepared.code != SQLITE_OK) ThrowFromSqlite(connection_, prepared.code, database_name_);
+  if (prepared.statement == nullptr) {
     throw WeatherError(error_number::kQueryNotFound, "The query is empty.");
   }
   // One query per record source: a second statement after a ";" is refused, not run.
-  if (!OnlyOneStatement(tail)) {
+  if (!prepared.single_statement) {
     throw WeatherError(error_number::kQueryNotFound, "The query holds more than one statement.");
   }
-  return ReadRows(connection_, statement.get(), database_name_);
+  return ReadRows(connection_, prepared.statement.get(), database_name_);
 }
 
 // The record source's shared statement with the numbers it compares against bound, or null

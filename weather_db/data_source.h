@@ -76,6 +76,8 @@ class DataSource {
 
   void Open();
   void Close();
+  // Drops the kept results and statements; the statements go before their connection does.
+  void ForgetCache();
   std::shared_ptr<const QueryResult> RunQuery();
   sqlite3_stmt* ReusableStatement();
 
