@@ -1,6 +1,9 @@
 #include "bench/bench_inputs.h"
 
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
+#include <cstdio>
 
 #include "generator/start_up.h"
 #include "weather_db/error.h"
@@ -73,6 +76,21 @@ GenerateInputs WithDays(const BenchCase& bench_case, int days) {
   GenerateInputs inputs = bench_case.inputs;
   inputs.days_text = std::to_string(days);
   return inputs;
+}
+
+int RegisterAndRun(void (*register_all)(const std::vector<BenchCase>& cases)) {
+  try {
+    DataSource source;
+    source.SetDatabaseName(kDatabasePath);
+    register_all(BenchCases(source));
+  } catch (const WeatherError& error) {
+    std::fprintf(stderr, "Error %d: %s (%s)\n", static_cast<int>(error.number()), error.what(),
+                 kDatabasePath);
+    return 1;
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
 }
 
 }  // namespace weathergen::bench

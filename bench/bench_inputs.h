@@ -25,6 +25,10 @@ struct BenchCase {
 /// Throws a WeatherError when the database lacks one of them.
 std::vector<BenchCase> BenchCases(DataSource& source);
 
+/// Registers the benchmarks of the cases on the bundled database and runs them; reports a database
+/// that lacks a case and gives the process's exit status.
+int RegisterAndRun(void (*register_all)(const std::vector<BenchCase>& cases));
+
 /// The inputs of `bench_case` for a run of `days` days.
 GenerateInputs WithDays(const BenchCase& bench_case, int days);
 

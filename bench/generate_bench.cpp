@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <string>
 #include <variant>
 
@@ -76,16 +75,5 @@ void RegisterAll(const std::vector<BenchCase>& cases) {
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  try {
-    weathergen::DataSource source;
-    source.SetDatabaseName(weathergen::bench::kDatabasePath);
-    weathergen::bench::RegisterAll(weathergen::bench::BenchCases(source));
-  } catch (const weathergen::WeatherError& error) {
-    std::fprintf(stderr, "Error %d: %s (%s)\n", static_cast<int>(error.number()), error.what(),
-                 weathergen::bench::kDatabasePath);
-    return 1;
-  }
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return weathergen::bench::RegisterAndRun(weathergen::bench::RegisterAll);
 }

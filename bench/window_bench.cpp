@@ -143,16 +143,5 @@ int main(int argc, char** argv) {
   // The window is painted without a display.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  try {
-    weathergen::DataSource source;
-    source.SetDatabaseName(weathergen::bench::kDatabasePath);
-    weathergen::bench::RegisterAll(weathergen::bench::BenchCases(source));
-  } catch (const weathergen::WeatherError& error) {
-    std::fprintf(stderr, "Error %d: %s (%s)\n", static_cast<int>(error.number()), error.what(),
-                 weathergen::bench::kDatabasePath);
-    return 1;
-  }
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return weathergen::bench::RegisterAndRun(weathergen::bench::RegisterAll);
 }
