@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "generator/generate.h"
-#include "weather_db/query_dialect.h"
+#include "weather_db/query_text.h"
 
 namespace weathergen {
 
@@ -29,6 +29,9 @@ struct DayContext {
 
   ErrorPolicy& policy() { return run.policy; }
 
+  /// A lookup text to build, in the run's buffer: the previous one is gone once this is made.
+  QueryText NewQuery() { return QueryText(run.query_buffer); }
+
   /// A lookup's first three operations: store the query in sql_text, set it as the record
   /// source, refresh.
   void Query(std::string_view text) {
@@ -36,6 +39,7 @@ struct DayContext {
     policy().Op([&] { source.SetRecordSource(weather.sql_text); });
     policy().Op([&] { source.Refresh(); });
   }
+  void Query(const QueryText& text) { Query(text.text()); }
 
   /// Query for a text of `input_queries`: `build` makes it on the first day of the run and
   /// later days reuse it, as the inputs do not change during a run.
@@ -49,8 +53,9 @@ struct DayContext {
   /// `text` (one of `input_queries`) for the rest of the run.
   void QueryTerrain(std::string& text, std::string_view column) {
     QueryFromInputs(text, [&] {
-      return "SELECT " + std::string(column) + " FROM TERRAIN_EFFECTS WHERE terrain_type = '" +
-             QuoteInner(terrain) + "'";
+      return std::string((NewQuery() << "SELECT " << column << " FROM TERRAIN_EFFECTS WHERE terrain_type = '"
+                                     << Quoted{terrain} << "'")
+                             .text());
     });
   }
 };

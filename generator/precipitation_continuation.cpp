@@ -28,8 +28,8 @@ void ChangeType(DayContext& day) {
   weather.continue_chance = source.Field(5).AsInt16();
   weather.rainbow_chance = source.Field(6).AsInt16();
 
-  day.Query("SELECT * FROM PRECIP_EFFECTS WHERE precipitation = '" +
-            QuoteInner(weather.precip_type) + "'");
+  day.Query(day.NewQuery() << "SELECT * FROM PRECIP_EFFECTS WHERE precipitation = '"
+                           << Quoted{weather.precip_type} << "'");
   if (weather.low_temp < weather.precip_min_temp || weather.high_temp > weather.precip_max_temp) {
     return;
   }
@@ -38,11 +38,13 @@ void ChangeType(DayContext& day) {
       RollRange(day.random, source.Field(1).AsInt16(), source.Field(2).AsInt16()));
   std::string& text = weather.precip_text;
   // The amount is written even when the new type has no amount unit.
-  text += ",\r\n     continuing and changing to " + weather.precip_type +
-          " - amount: " + NumText(amount) + " " + source.Field(3).AsText();
-  text += "\r\n\tEffects:";
+  const std::string amount_unit = source.Field(3).AsText();
+  text.append(",\r\n     continuing and changing to ").append(weather.precip_type).append(" - amount: ");
+  AppendNumText(text, amount);
+  text.append(" ").append(amount_unit).append("\r\n\tEffects:");
   for (const EffectLine& line : kEffectLines) {
-    text += "\r\n\t\t" + std::string(line.label) + source.Field(line.column).AsText();
+    const std::string effect = source.Field(line.column).AsText();
+    text.append("\r\n\t\t").append(line.label).append(effect);
   }
 
   const FieldValue& unit_field = source.Field(6);
@@ -50,7 +52,9 @@ void ChangeType(DayContext& day) {
   if (unit.empty()) return;
   const Int16 duration = static_cast<Int16>(
       RollRange(day.random, source.Field(4).AsInt16(), source.Field(5).AsInt16()));
-  text += " for " + NumText(duration) + " " + unit;
+  text += " for ";
+  AppendNumText(text, duration);
+  text.append(" ").append(unit);
   weather.precip_hours_left = Add16(weather.precip_hours_left, HoursOf(duration, unit));
 }
 
@@ -64,7 +68,9 @@ void ContinueUnchanged(DayContext& day) {
       static_cast<Int16>(RollRange(day.random, weather.duration_min, weather.duration_max));
   weather.precip_hours_left =
       Add16(weather.precip_hours_left, HoursOf(duration, weather.duration_unit));
-  weather.precip_text += " for " + NumText(duration) + " " + weather.duration_unit;
+  weather.precip_text += " for ";
+  AppendNumText(weather.precip_text, duration);
+  weather.precip_text.append(" ").append(weather.duration_unit);
 }
 
 }  // namespace
@@ -94,14 +100,16 @@ void ContinuePrecipitation(DayContext& day, const std::string& type) {
   const DataSource& source = day.source;
   const int roll = Die(day.random, 10);
   if (roll == 1) {
-    day.Query("SELECT dice_roll_high FROM PRECIPITATION WHERE type = '" + QuoteInner(type) + "'");
+    day.Query(day.NewQuery() << "SELECT dice_roll_high FROM PRECIPITATION WHERE type = '"
+                             << Quoted{type} << "'");
     const Int16 bound = Add16(source.Field(0).AsInt16(), 1);
-    day.Query("SELECT * from PRECIPITATION WHERE dice_roll_low = " + NumText(bound));
+    day.Query(day.NewQuery() << "SELECT * from PRECIPITATION WHERE dice_roll_low = " << bound);
     ChangeType(day);
   } else if (roll == 10) {
-    day.Query("SELECT dice_roll_low FROM PRECIPITATION WHERE type = '" + QuoteInner(type) + "'");
+    day.Query(day.NewQuery() << "SELECT dice_roll_low FROM PRECIPITATION WHERE type = '"
+                             << Quoted{type} << "'");
     const Int16 bound = Sub16(source.Field(0).AsInt16(), 1);
-    day.Query("SELECT * from PRECIPITATION WHERE dice_roll_high = " + NumText(bound));
+    day.Query(day.NewQuery() << "SELECT * from PRECIPITATION WHERE dice_roll_high = " << bound);
     ChangeType(day);
   } else {
     ContinueUnchanged(day);

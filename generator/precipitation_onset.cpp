@@ -33,10 +33,11 @@ bool LookUpType(DayContext& day) {
   scratch.lookup_tries = 0;
   while (true) {
     scratch.lookup_roll = static_cast<Int16>(Die(day.random, 100));
-    day.Query("SELECT * FROM PRECIPITATION WHERE dice_roll_low <= " + NumText(scratch.lookup_roll) +
-              " AND dice_roll_high >= " + NumText(scratch.lookup_roll) + " AND min_temp <= " +
-              NumText(weather.low_temp) + " AND max_temp >= " + NumText(weather.high_temp) +
-              " AND not_allowed NOT LIKE '*" + QuoteInner(day.terrain) + "*'");
+    day.Query(day.NewQuery() << "SELECT * FROM PRECIPITATION WHERE dice_roll_low <= "
+                             << scratch.lookup_roll << " AND dice_roll_high >= " << scratch.lookup_roll
+                             << " AND min_temp <= " << weather.low_temp << " AND max_temp >= "
+                             << weather.high_temp << " AND not_allowed NOT LIKE '*"
+                             << Quoted{day.terrain} << "*'");
     day.policy().SwitchLenient();
     day.policy().Read(day.source, 2,
                       [&](const FieldValue& type) { weather.precip_type = type.AsText(); });
@@ -62,9 +63,10 @@ void ReadTypeFigures(DayContext& day) {
 void LookUpPhenomenon(DayContext& day) {
   StepScratch& scratch = day.run.scratch;
   scratch.phenomenon_roll = static_cast<Int16>(Die(day.random, 100));
-  day.Query("SELECT phenomena FROM SPECIAL WHERE terrain_type = '" + QuoteInner(day.terrain) +
-            "' AND " + "(dice_roll_low <= " + NumText(scratch.phenomenon_roll) +
-            " AND dice_roll_high >= " + NumText(scratch.phenomenon_roll) + ")");
+  day.Query(day.NewQuery() << "SELECT phenomena FROM SPECIAL WHERE terrain_type = '"
+                           << Quoted{day.terrain} << "' AND (dice_roll_low <= "
+                           << scratch.phenomenon_roll << " AND dice_roll_high >= "
+                           << scratch.phenomenon_roll << ")");
   day.policy().Op([&] { day.weather.precip_type = day.source.Field(0).AsText(); });
 }
 
@@ -74,8 +76,8 @@ void ReadEffects(DayContext& day) {
   StepScratch& scratch = day.run.scratch;
   ErrorPolicy& policy = day.policy();
   const DataSource& source = day.source;
-  day.Query("SELECT * FROM PRECIP_EFFECTS WHERE precipitation = '" +
-            QuoteInner(weather.precip_type) + "'");
+  day.Query(day.NewQuery() << "SELECT * FROM PRECIP_EFFECTS WHERE precipitation = '"
+                           << Quoted{weather.precip_type} << "'");
   policy.Op([&] { scratch.amount_min = source.Field(1).AsInt16(); });
   policy.Op([&] { scratch.amount_max = source.Field(2).AsInt16(); });
   policy.Op([&] { scratch.amount_unit = source.Field(3).AsText(); });
@@ -100,7 +102,9 @@ void Describe(DayContext& day) {
       scratch.amount =
           static_cast<Int16>(RollRange(day.random, scratch.amount_min, scratch.amount_max));
     });
-    text += "amount: " + NumText(scratch.amount) + " " + scratch.amount_unit + ", ";
+    text += "amount: ";
+    AppendNumText(text, scratch.amount);
+    text.append(" ").append(scratch.amount_unit).append(", ");
   }
   if (!weather.duration_unit.empty()) {
     policy.Op([&] {
@@ -109,20 +113,25 @@ void Describe(DayContext& day) {
     });
     // Only the exact lower-case unit means days; every other unit is written and counted as hours.
     if (weather.duration_unit == "days") {
-      text += "lasting: " + NumText(weather.precip_duration) + " days";
+      text += "lasting: ";
+      AppendNumText(text, weather.precip_duration);
+      text += " days";
       policy.Op([&] { weather.precip_hours_left = Mul16(weather.precip_duration, 24); });
     } else {
-      text += "lasting: " + NumText(weather.precip_duration) + " hours";
+      text += "lasting: ";
+      AppendNumText(text, weather.precip_duration);
+      text += " hours";
       weather.precip_hours_left = weather.precip_duration;
     }
   }
-  if (!text.empty()) text = "- " + text;
-  text = weather.precip_type + " " + text;
+  if (!text.empty()) text.insert(0, "- ");
+  text.insert(0, " ").insert(0, weather.precip_type);
   text += "\r\n\tEffects:";
   for (const EffectLine& line : kEffectLines) {
     // A null text fails the whole line, label included.
     policy.Op([&] {
-      text += "\r\n\t\t" + std::string(line.label) + day.source.Field(line.column).AsText();
+      const std::string effect = day.source.Field(line.column).AsText();
+      text.append("\r\n\t\t").append(line.label).append(effect);
     });
   }
 }

@@ -79,6 +79,7 @@ struct RunState {
   Int16 wind_chill = 0;
   ErrorPolicy policy;  ///< holds `lenient` and `last_error`
   StepScratch scratch;
+  std::string query_buffer;  ///< where each lookup text is built, its room kept from day to day
 };
 
 }  // namespace weathergen

@@ -44,8 +44,8 @@ const Band& BandFor(Int16 temperature) {
 Int16 GetWindChill(DayContext& day, Int16 temperature, Int16 wind) {
   if (wind == 0) return 0;
   const Band& band = BandFor(temperature);
-  day.Query(std::string(band.query_head) + " FROM WIND_CHILL where wind_speed > " +
-            NumText(Sub16(wind, 5)) + " AND wind_speed < " + NumText(Add16(wind, 5)));
+  day.Query(day.NewQuery() << band.query_head << " FROM WIND_CHILL where wind_speed > "
+                           << Sub16(wind, 5) << " AND wind_speed < " << Add16(wind, 5));
   return ToInt16(band.temperature - day.source.Field(0).AsNumber());
 }
 

@@ -8,7 +8,6 @@
 
 #include "error.h"
 #include "query_dialect.h"
-#include "query_parameters.h"
 
 namespace weathergen {
 namespace {
@@ -219,6 +218,9 @@ void DataSource::Open() {
     throw WeatherError(error_number::kFileNotFound, "Could not open file '" + database_name_ + "'.");
   }
   connection_ = connection;
+  // One read transaction for the connection's life: the file cannot change, and each query
+  // would otherwise open and close one of its own. Without it queries run as before.
+  sqlite3_exec(connection_, "BEGIN", nullptr, nullptr, nullptr);
 }
 
 void DataSource::Refresh() {
@@ -276,7 +278,8 @@ std::shared_ptr<const QueryResult> DataSource::RunQuery() {
 // literal would: where its value could change the plan (a partial index, statistics), SQLite
 // prepares the statement again for the new value.
 sqlite3_stmt* DataSource::ReusableStatement() {
-  const ParameterizedQuery query = ParameterizeComparisons(record_source_);
+  ParameterizeComparisons(record_source_, parameterized_);
+  const ParameterizedQuery& query = parameterized_;
   auto found = statements_.find(query.sql);
   if (found == statements_.end()) {
     // Texts with other names or words in them make other statements; keep their number bounded.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "field_value.h"
+#include "query_parameters.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -93,6 +94,7 @@ class DataSource {
   std::unordered_map<std::size_t, std::shared_ptr<const QueryResult>> empty_results_;
   // Prepared statements by parameterized text; finalized before their connection closes.
   std::unordered_map<std::string, Statement, TextHash> statements_;
+  ParameterizedQuery parameterized_;  // the last record source that missed the cache, its room reused
 };
 
 }  // namespace weathergen

@@ -18,11 +18,10 @@ Int16 Checked(std::int32_t wide) {
 }  // namespace
 
 Int16 ToInt16(double x) {
-  if (!std::isfinite(x)) throw WeatherError(error_number::kOverflow);
-  double whole = std::round(x);
-  // std::round sends halves away from zero; the system sends them to the even neighbour.
-  if (std::fabs(x - std::trunc(x)) == 0.5) whole = 2.0 * std::round(x / 2.0);
-  if (whole < -32768.0 || whole > 32767.0) throw WeatherError(error_number::kOverflow);
+  // nearbyint rounds in the current mode, to nearest with ties to even, which nothing here
+  // changes. The comparison also fails for NaN, and an infinity stays out of range.
+  const double whole = std::nearbyint(x);
+  if (!(whole >= -32768.0 && whole <= 32767.0)) throw WeatherError(error_number::kOverflow);
   return static_cast<Int16>(whole);
 }
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -24,6 +25,14 @@ double ParseDecimal(const std::string& text) {
   if (first != last && (*first == '-' || *first == '+')) {
     negative = *first == '-';
     ++first;
+  }
+  // Up to 15 digits without a point are an integer a double holds exactly, as from_chars would
+  // give it; summed here, as most numbers of the tables are such.
+  if (last - first <= 15 && first != last && std::all_of(first, last, IsDigit)) {
+    std::int64_t whole = 0;
+    for (const char* digit = first; digit != last; ++digit) whole = whole * 10 + (*digit - '0');
+    value = static_cast<double>(whole);
+    return negative ? -value : value;
   }
   auto [end, status] = std::from_chars(first, last, value, std::chars_format::general);
   if (status == std::errc::result_out_of_range) {
@@ -61,11 +70,17 @@ double ParseDecimal(const std::string& text) {
 }  // namespace
 
 std::string NumText(int n) {
-  char buffer[16];
-  auto [end, status] = std::to_chars(buffer, buffer + sizeof buffer, n);
-  std::string text = n < 0 ? std::string() : std::string(" ");
-  text.append(buffer, end);
+  std::string text;
+  AppendNumText(text, n);
   return text;
+}
+
+void AppendNumText(std::string& text, int n) {
+  char buffer[16] = {' '};
+  // The blank goes before the digits in the same buffer: one append per number.
+  char* const digits = n < 0 ? buffer : buffer + 1;
+  const auto [end, status] = std::to_chars(digits, buffer + sizeof buffer, n);
+  text.append(buffer, end);
 }
 
 double LeadingNumber(std::string_view text) {

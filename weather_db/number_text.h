@@ -9,6 +9,8 @@ namespace weathergen {
 
 /// A number as decimal text: one leading blank when it is not negative, "-" when it is.
 std::string NumText(int n);
+/// Appends NumText(n) to the text, so that a long text is built without a temporary per number.
+void AppendNumText(std::string& text, int n);
 
 /// The value of the number at the start of a text; blanks, tabs and line feeds anywhere in it are
 /// skipped, no exponent is read, and a text that does not start with a number gives 0.

@@ -73,12 +73,16 @@ std::string TranslateQuery(std::string_view query) {
 
 std::string QuoteInner(std::string_view text) {
   std::string out;
-  out.reserve(text.size());
+  AppendQuoteInner(out, text);
+  return out;
+}
+
+void AppendQuoteInner(std::string& out, std::string_view text) {
+  out.reserve(out.size() + text.size());
   for (char c : text) {
     out.push_back(c);
     if (c == '\'') out.push_back('\'');
   }
-  return out;
 }
 
 }  // namespace weathergen

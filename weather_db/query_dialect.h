@@ -12,5 +12,7 @@ std::string TranslateQuery(std::string_view query);
 
 /// A text made safe to stand between single quotes in a query: each quote doubled.
 std::string QuoteInner(std::string_view text);
+/// Appends QuoteInner(text) to `out`.
+void AppendQuoteInner(std::string& out, std::string_view text);
 
 }  // namespace weathergen

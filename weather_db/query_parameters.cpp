@@ -70,6 +70,13 @@ std::size_t QuotedEnd(std::string_view sql, std::size_t start, char close) {
 
 ParameterizedQuery ParameterizeComparisons(std::string_view sql) {
   ParameterizedQuery query;
+  ParameterizeComparisons(sql, query);
+  return query;
+}
+
+void ParameterizeComparisons(std::string_view sql, ParameterizedQuery& query) {
+  query.sql.clear();
+  query.values.clear();
   query.sql.reserve(sql.size());
   std::size_t copied = 0;  // sql before this is in query.sql
   // True from a comparison operator up to the next token other than a blank, a comment or a sign.
@@ -136,7 +143,6 @@ ParameterizedQuery ParameterizeComparisons(std::string_view sql) {
     i = end;
   }
   query.sql.append(sql.substr(copied));
-  return query;
 }
 
 }  // namespace weathergen

@@ -19,5 +19,7 @@ struct ParameterizedQuery {
 /// nothing inside quotes, brackets or comments is touched, nor digits that belong to a name or
 /// to a decimal, exponent or hexadecimal number. A bound integer compares as its literal does.
 ParameterizedQuery ParameterizeComparisons(std::string_view sql);
+/// The same, written into `query`, whose room is reused from text to text.
+void ParameterizeComparisons(std::string_view sql, ParameterizedQuery& query);
 
 }  // namespace weathergen
