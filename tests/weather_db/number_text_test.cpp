@@ -25,7 +25,12 @@ TEST(NumText, BlankBeforeNonNegativeMinusBeforeNegative) {
       {"int16 max", 32767, " 32767"},
       {"int16 min", -32768, "-32768"},
   };
-  for (const auto& c : cases) EXPECT_EQ(NumText(c.number), c.text) << c.name;
+  for (const auto& c : cases) {
+    EXPECT_EQ(NumText(c.number), c.text) << c.name;
+    std::string appended = "day";
+    AppendNumText(appended, c.number);
+    EXPECT_EQ(appended, std::string("day") + c.text) << c.name;
+  }
 }
 
 struct LeadingCase {
@@ -64,6 +69,18 @@ TEST(LeadingNumber, ReadsTheNumberAtTheStart) {
       {"far too small for a double", "0." + std::string(400, '0') + "1", 0},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.value) << c.name;
+}
+
+// Whole numbers up to 15 digits are summed directly; longer ones must still come out as the
+// nearest double, exactly as a full decimal reading gives them.
+TEST(LeadingNumber, LongWholeNumbersAreTheNearestDouble) {
+  EXPECT_EQ(LeadingNumber("999999999999999"), 999999999999999.0);
+  EXPECT_EQ(LeadingNumber("-123456789012345 days"), -123456789012345.0);
+  EXPECT_EQ(LeadingNumber("9007199254740993"), 9007199254740992.0);
+  EXPECT_EQ(LeadingNumber("12345678901234567"), 12345678901234568.0);
+  EXPECT_EQ(LeadingNumber("000000000000000000007"), 7.0);
+  EXPECT_TRUE(std::signbit(LeadingNumber("-0")));
+  EXPECT_EQ(WholeNumber(" 123456789012345 "), 123456789012345.0);
 }
 
 TEST(LeadingNumber, DigitStringTooLongForADoubleIsInfinite) {
