@@ -148,22 +148,6 @@ class RunawayQueryGuard {
 
 }  // namespace
 
-std::size_t DataSource::TextHash::operator()(std::string_view text) const {
-  // Eight bytes a step: the keys are long query texts, looked up several times a day.
-  std::uint64_t hash = 0x9E3779B97F4A7C15u ^ text.size();
-  std::size_t at = 0;
-  for (; at + 8 <= text.size(); at += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, text.data() + at, 8);
-    hash = (hash ^ word) * 0xFF51AFD7ED558CCDu;
-    hash ^= hash >> 32;
-  }
-  std::uint64_t tail = 0;
-  std::memcpy(&tail, text.data() + at, text.size() - at);
-  hash = (hash ^ tail) * 0xC4CEB9FE1A85EC53u;
-  return static_cast<std::size_t>(hash ^ (hash >> 29));
-}
-
 void DataSource::StatementDeleter::operator()(sqlite3_stmt* statement) const {
   sqlite3_finalize(statement);
 }
@@ -184,9 +168,9 @@ void DataSource::Close() {
 }
 
 void DataSource::ForgetCache() {
-  cache_.clear();
+  cache_.Clear();
   empty_results_.clear();
-  statements_.clear();
+  statements_.Clear();
 }
 
 void DataSource::SetCaching(bool caching) {
@@ -227,9 +211,10 @@ void DataSource::Refresh() {
   if (connection_ == nullptr) Open();
   // Keyed by the text as given: its translation is a function of it alone, and would cost more
   // than the lookup it keys.
+  const std::uint64_t hash = caching_ ? TextHash(record_source_) : 0;
   if (caching_) {
-    if (const auto cached = cache_.find(record_source_); cached != cache_.end()) {
-      result_ = cached->second;
+    if (const auto* cached = cache_.Find(record_source_, hash)) {
+      result_ = *cached;
       current_row_ = 0;
       return;
     }
@@ -243,8 +228,8 @@ void DataSource::Refresh() {
       if (shared == nullptr) shared = result;
       result = shared;
     }
-    if (cache_.size() >= kMostCachedResults) cache_.clear();
-    cache_.emplace(record_source_, result);
+    if (cache_.size() >= kMostCachedResults) cache_.Clear();
+    cache_.Insert(record_source_, hash, result);
   }
   result_ = std::move(result);
   current_row_ = 0;
@@ -280,13 +265,15 @@ std::shared_ptr<const QueryResult> DataSource::RunQuery() {
 sqlite3_stmt* DataSource::ReusableStatement() {
   ParameterizeComparisons(record_source_, parameterized_);
   const ParameterizedQuery& query = parameterized_;
-  auto found = statements_.find(query.sql);
-  if (found == statements_.end()) {
+  const std::uint64_t hash = TextHash(query.sql);
+  Statement* found = statements_.Find(query.sql, hash);
+  if (found == nullptr) {
     // Texts with other names or words in them make other statements; keep their number bounded.
-    if (statements_.size() >= kMostSharedStatements) statements_.clear();
-    found = statements_.emplace(query.sql, Statement(PrepareShared(connection_, query))).first;
+    if (statements_.size() >= kMostSharedStatements) statements_.Clear();
+    statements_.Insert(query.sql, hash, Statement(PrepareShared(connection_, query)));
+    found = statements_.Find(query.sql, hash);
   }
-  sqlite3_stmt* statement = found->second.get();
+  sqlite3_stmt* statement = found->get();
   if (statement == nullptr) return nullptr;
   for (std::size_t i = 0; i < query.values.size(); ++i) {
     sqlite3_bind_int64(statement, static_cast<int>(i + 1), query.values[i]);

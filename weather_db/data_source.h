@@ -10,6 +10,7 @@
 
 #include "field_value.h"
 #include "query_parameters.h"
+#include "text_keyed_table.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -70,10 +71,6 @@ class DataSource {
   };
   using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
   static constexpr std::size_t kMostSharedStatements = 1024;
-  // Not noexcept, so that the map keeps each key's hash and compares texts only on equal ones.
-  struct TextHash {
-    std::size_t operator()(std::string_view text) const;
-  };
 
   void Open();
   void Close();
@@ -90,10 +87,10 @@ class DataSource {
   bool caching_ = true;
   // Results by record source text; shared and never changed, so the current one outlives a
   // cleared cache.
-  std::unordered_map<std::string, std::shared_ptr<const QueryResult>, TextHash> cache_;
+  TextKeyedTable<std::shared_ptr<const QueryResult>> cache_;
   std::unordered_map<std::size_t, std::shared_ptr<const QueryResult>> empty_results_;
   // Prepared statements by parameterized text; finalized before their connection closes.
-  std::unordered_map<std::string, Statement, TextHash> statements_;
+  TextKeyedTable<Statement> statements_;
   ParameterizedQuery parameterized_;  // the last record source that missed the cache, its room reused
 };
 
