@@ -16,7 +16,7 @@ const char* RecordPart(const RunState& run) {
 }  // namespace
 
 void AppendDayNumber(DayContext& day) {
-  day.run.report += NumText(day.run.day);
+  AppendNumText(day.run.report, day.run.day);
   day.run.report += ".) ";
 }
 
@@ -26,12 +26,12 @@ void AppendTemperatureLine(DayContext& day) {
   report += run.sky;
   report += RecordPart(run);
   if (run.record_active) {
-    report += NumText(run.record_days_left);
+    AppendNumText(report, run.record_days_left);
     report += run.record_days_left >= 2 ? " days, High =" : " day, High =";
   }
-  report += NumText(day.weather.high_temp);
+  AppendNumText(report, day.weather.high_temp);
   report += ", Low =";
-  report += NumText(day.weather.low_temp);
+  AppendNumText(report, day.weather.low_temp);
 }
 
 void AppendPrecipitationLine(DayContext& day) {
@@ -43,12 +43,12 @@ void AppendPrecipitationLine(DayContext& day) {
 void AppendWindLine(DayContext& day) {
   day.run.report += kLineBreak;
   day.run.report += "  Wind Speed: ";
-  day.run.report += NumText(day.run.wind_speed);
+  AppendNumText(day.run.report, day.run.wind_speed);
 }
 
 void AppendWindChill(DayContext& day) {
   day.run.report += " (Wind Chill: ";
-  day.run.report += NumText(day.run.wind_chill);
+  AppendNumText(day.run.report, day.run.wind_chill);
   day.run.report += " degrees colder)";
 }
 
