@@ -32,7 +32,7 @@ std::uint64_t TextHash(std::string_view text) {
   const std::size_t rest = text.size() - at;
   std::uint64_t first_word = 0;
   std::uint64_t second_word = 0;
-  std::memcpy(&first_word, text.data() + at, rest < 8 ? rest : 8);
+  if (rest > 0) std::memcpy(&first_word, text.data() + at, rest < 8 ? rest : 8);
   if (rest > 8) std::memcpy(&second_word, text.data() + at + 8, rest - 8);
   first = Mix(first, first_word, kFirstFactor);
   second = Mix(second, second_word, kSecondFactor);
