@@ -12,6 +12,7 @@
 
 #include "bench/bench_inputs.h"
 #include "generator/generate.h"
+#include "ui/report_box.h"
 #include "ui/weather_window.h"
 
 namespace weathergen::bench {
@@ -65,13 +66,11 @@ void ReportIntoBox(benchmark::State& state, const GenerateInputs& inputs) {
     state.SkipWithError("the run did not end with its report");
     return;
   }
-  // Handed over as the window hands it: the box takes each CR LF as one line break.
-  const QString text = QString::fromStdString(report->text);
-
   ShownWindow window;
   auto* box = window.Find<QPlainTextEdit>("ef_weather");
   for (auto _ : state) {
-    box->setPlainText(text);
+    // As the window hands it over, the text made for the box included.
+    PutReportIntoBox(*box, report->text);
     window.Paint();
     state.PauseTiming();
     box->clear();

@@ -52,6 +52,6 @@ void AppendWindChill(DayContext& day) {
   day.run.report += " degrees colder)";
 }
 
-void AppendSeparator(DayContext& day) { day.run.report += "\r\n\r\n----------\r\n\r\n"; }
+void AppendSeparator(DayContext& day) { day.run.report += kDaySeparator; }
 
 }  // namespace weathergen

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <string_view>
+
 #include "generator/day_context.h"
 
 namespace weathergen {
+
+/// The text that ends every day entry of the report.
+inline constexpr std::string_view kDaySeparator = "\r\n\r\n----------\r\n\r\n";
 
 /// The pieces of a day entry, each one append to the report.
 void AppendDayNumber(DayContext& day);          ///< D1

@@ -14,6 +14,7 @@
 
 #include "generator/random_source.h"
 #include "generator/start_up.h"
+#include "ui/report_box.h"
 #include "ui/twips.h"
 #include "ui/window_fonts.h"
 #include "weather_db/error.h"
@@ -261,8 +262,7 @@ void WeatherWindow::GenerateWeather() {
 }
 
 void WeatherWindow::ShowReport(const std::string& report) {
-  // The box takes each CR LF of the report as one line break: no conversion is needed.
-  ef_weather_->setPlainText(QString::fromStdString(report));
+  PutReportIntoBox(*ef_weather_, report);
 }
 
 void WeatherWindow::Tell(UserMessage::Kind kind, const QString& text) {

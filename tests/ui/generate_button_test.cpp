@@ -2,7 +2,6 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <QTextBlock>
 
 #include "tests/ui/window_fixture.h"
 
@@ -19,19 +18,22 @@ std::string MildRows() {
          MildMonthRow(2, "February");
 }
 
-// Each day of the mild fixture is five lines: temperature, wind, empty, dashes, empty.
+// Each day of the mild fixture is five lines: temperature, wind, empty, dashes, empty; the box
+// holds each day's entry as one text block.
 void VerifyReportOfDays(const QPlainTextEdit* box, int days) {
-  const QTextDocument* report = box->document();
-  QVERIFY2(!box->toPlainText().contains(QLatin1Char('\r')), "carriage return left in the box");
-  QCOMPARE(report->blockCount(), 5 * days + 1);
+  const QString text = box->toPlainText();
+  QVERIFY2(!text.contains(QLatin1Char('\r')), "carriage return left in the box");
+  const QStringList lines = text.split(QLatin1Char('\n'));
+  QCOMPARE(lines.size(), 5 * days + 1);
+  QCOMPARE(lines.last(), "");
+  QCOMPARE(box->document()->blockCount(), days + 1);
   for (int day = 0; day < days; ++day) {
     const QString number = QStringLiteral(" %1.) ").arg(day + 1);
-    QVERIFY2(report->findBlockByNumber(5 * day).text().startsWith(number),
-             qPrintable(report->findBlockByNumber(5 * day).text()));
-    QVERIFY(report->findBlockByNumber(5 * day + 1).text().startsWith("  Wind Speed: "));
-    QCOMPARE(report->findBlockByNumber(5 * day + 2).text(), "");
-    QCOMPARE(report->findBlockByNumber(5 * day + 3).text(), "----------");
-    QCOMPARE(report->findBlockByNumber(5 * day + 4).text(), "");
+    QVERIFY2(lines[5 * day].startsWith(number), qPrintable(lines[5 * day]));
+    QVERIFY(lines[5 * day + 1].startsWith("  Wind Speed: "));
+    QCOMPARE(lines[5 * day + 2], "");
+    QCOMPARE(lines[5 * day + 3], "----------");
+    QCOMPARE(lines[5 * day + 4], "");
   }
 }
 
