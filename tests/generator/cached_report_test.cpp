@@ -5,12 +5,12 @@
 
 #include "generator/generate.h"
 #include "generator/random_source.h"
-#include "generator/start_up.h"
 #include "tests/support/step_harness.h"
 
 namespace weathergen {
 namespace {
 
+using testing::MonthEntry;
 using testing::ReportOf;
 
 struct Case {
@@ -22,15 +22,6 @@ struct Case {
   const char* elevation;
   unsigned seed;
 };
-
-std::string MonthEntry(DataSource& source, int month) {
-  WeatherState weather;
-  for (const std::string& entry : LoadMonthList(source, weather)) {
-    if (std::stoi(entry.substr(0, 2)) == month) return entry;
-  }
-  ADD_FAILURE() << "no month " << month << " in the bundled database";
-  return {};
-}
 
 // The fields a run leaves for the next one, side by side.
 void ExpectSameState(const WeatherState& cached, const WeatherState& plain, const char* name) {

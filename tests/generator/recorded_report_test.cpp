@@ -6,12 +6,12 @@
 
 #include "generator/generate.h"
 #include "generator/random_source.h"
-#include "generator/start_up.h"
 #include "tests/support/step_harness.h"
 
 namespace weathergen {
 namespace {
 
+using testing::MonthEntry;
 using testing::ReportOf;
 
 struct RecordedRun {
@@ -30,15 +30,6 @@ std::uint64_t Fnv1a(std::string_view bytes) {
   std::uint64_t hash = 0xCBF29CE484222325u;
   for (unsigned char byte : bytes) hash = (hash ^ byte) * 0x100000001B3u;
   return hash;
-}
-
-std::string MonthEntry(DataSource& source, int month) {
-  WeatherState weather;
-  for (const std::string& entry : LoadMonthList(source, weather)) {
-    if (std::stoi(entry.substr(0, 2)) == month) return entry;
-  }
-  ADD_FAILURE() << "no month " << month << " in the bundled database";
-  return {};
 }
 
 // The longest runs on the bundled database, their sizes and FNV-1a digests recorded from the

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "generator/start_up.h"
 #include "weather_db/number_text.h"
 
 namespace weathergen::testing {
@@ -40,6 +41,15 @@ std::string ReportOf(const RunOutcome& outcome) {
   } else {
     ADD_FAILURE() << "run ended with the baseline failure";
   }
+  return {};
+}
+
+std::string MonthEntry(DataSource& source, int month) {
+  WeatherState weather;
+  for (const std::string& entry : LoadMonthList(source, weather)) {
+    if (std::stoi(entry.substr(0, 2)) == month) return entry;
+  }
+  ADD_FAILURE() << "no month " << month << " in the database";
   return {};
 }
 

@@ -38,4 +38,7 @@ class StepHarness {
 /// The report of an outcome, or a test failure naming the other outcome.
 std::string ReportOf(const RunOutcome& outcome);
 
+/// The source's month list entry for `month` (" 1  January"), or a test failure without one.
+std::string MonthEntry(DataSource& source, int month);
+
 }  // namespace weathergen::testing
