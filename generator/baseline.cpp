@@ -12,9 +12,9 @@ std::int32_t GetBaseline(DayContext& day) {
     day.QueryFromInputs(day.input_queries.baseline, [&] {
       // The month list shows the month number in the first two characters of each entry.
       const std::string_view entry = day.inputs.month_text;
-      return std::string(
-          (day.NewQuery() << "SELECT * FROM BASELINE WHERE month = " << TrimBlanks(entry.substr(0, 2)))
-              .text());
+      return std::string((day.NewQuery() << "SELECT * FROM BASELINE WHERE month = "
+                                         << TrimBlanks(entry.substr(0, 2)))
+                             .text());
     });
     weather.base_temp = day.source.Field(2).AsInt16();
     weather.high_adj_min = day.source.Field(3).AsInt16();

@@ -53,8 +53,9 @@ struct DayContext {
   /// `text` (one of `input_queries`) for the rest of the run.
   void QueryTerrain(std::string& text, std::string_view column) {
     QueryFromInputs(text, [&] {
-      return std::string((NewQuery() << "SELECT " << column << " FROM TERRAIN_EFFECTS WHERE terrain_type = '"
-                                     << Quoted{terrain} << "'")
+      return std::string((NewQuery()
+                          << "SELECT " << column << " FROM TERRAIN_EFFECTS WHERE terrain_type = '"
+                          << Quoted{terrain} << "'")
                              .text());
     });
   }

@@ -39,7 +39,9 @@ void ChangeType(DayContext& day) {
   std::string& text = weather.precip_text;
   // The amount is written even when the new type has no amount unit.
   const std::string amount_unit = source.Field(3).AsText();
-  text.append(",\r\n     continuing and changing to ").append(weather.precip_type).append(" - amount: ");
+  text.append(",\r\n     continuing and changing to ")
+      .append(weather.precip_type)
+      .append(" - amount: ");
   AppendNumText(text, amount);
   text.append(" ").append(amount_unit).append("\r\n\tEffects:");
   for (const EffectLine& line : kEffectLines) {

@@ -34,10 +34,10 @@ bool LookUpType(DayContext& day) {
   while (true) {
     scratch.lookup_roll = static_cast<Int16>(Die(day.random, 100));
     day.Query(day.NewQuery() << "SELECT * FROM PRECIPITATION WHERE dice_roll_low <= "
-                             << scratch.lookup_roll << " AND dice_roll_high >= " << scratch.lookup_roll
-                             << " AND min_temp <= " << weather.low_temp << " AND max_temp >= "
-                             << weather.high_temp << " AND not_allowed NOT LIKE '*"
-                             << Quoted{day.terrain} << "*'");
+                             << scratch.lookup_roll << " AND dice_roll_high >= "
+                             << scratch.lookup_roll << " AND min_temp <= " << weather.low_temp
+                             << " AND max_temp >= " << weather.high_temp
+                             << " AND not_allowed NOT LIKE '*" << Quoted{day.terrain} << "*'");
     day.policy().SwitchLenient();
     day.policy().Read(day.source, 2,
                       [&](const FieldValue& type) { weather.precip_type = type.AsText(); });
@@ -64,9 +64,9 @@ void LookUpPhenomenon(DayContext& day) {
   StepScratch& scratch = day.run.scratch;
   scratch.phenomenon_roll = static_cast<Int16>(Die(day.random, 100));
   day.Query(day.NewQuery() << "SELECT phenomena FROM SPECIAL WHERE terrain_type = '"
-                           << Quoted{day.terrain} << "' AND (dice_roll_low <= "
-                           << scratch.phenomenon_roll << " AND dice_roll_high >= "
-                           << scratch.phenomenon_roll << ")");
+                           << Quoted{day.terrain}
+                           << "' AND (dice_roll_low <= " << scratch.phenomenon_roll
+                           << " AND dice_roll_high >= " << scratch.phenomenon_roll << ")");
   day.policy().Op([&] { day.weather.precip_type = day.source.Field(0).AsText(); });
 }
 

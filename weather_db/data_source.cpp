@@ -270,8 +270,7 @@ sqlite3_stmt* DataSource::ReusableStatement() {
   if (found == nullptr) {
     // Texts with other names or words in them make other statements; keep their number bounded.
     if (statements_.size() >= kMostSharedStatements) statements_.Clear();
-    statements_.Insert(query.sql, hash, Statement(PrepareShared(connection_, query)));
-    found = statements_.Find(query.sql, hash);
+    found = &statements_.Insert(query.sql, hash, Statement(PrepareShared(connection_, query)));
   }
   sqlite3_stmt* statement = found->get();
   if (statement == nullptr) return nullptr;

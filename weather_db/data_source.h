@@ -91,7 +91,8 @@ class DataSource {
   std::unordered_map<std::size_t, std::shared_ptr<const QueryResult>> empty_results_;
   // Prepared statements by parameterized text; finalized before their connection closes.
   TextKeyedTable<Statement> statements_;
-  ParameterizedQuery parameterized_;  // the last record source that missed the cache, its room reused
+  // The last record source that missed the cache, parameterized; its room is reused.
+  ParameterizedQuery parameterized_;
 };
 
 }  // namespace weathergen

@@ -21,8 +21,9 @@ class TextKeyedTable {
  public:
   /// The value kept for `text`, whose TextHash is `hash`, or null; valid until the next Insert.
   Value* Find(std::string_view text, std::uint64_t hash);
-  /// Keeps `value` for a text that is not in the table yet.
-  void Insert(std::string_view text, std::uint64_t hash, Value value);
+  /// Keeps `value` for a text that is not in the table yet; returns the kept value, valid until
+  /// the next Insert.
+  Value& Insert(std::string_view text, std::uint64_t hash, Value value);
   void Clear() {
     entries_.clear();
     slots_.clear();
@@ -64,10 +65,11 @@ Value* TextKeyedTable<Value>::Find(std::string_view text, std::uint64_t hash) {
 }
 
 template <class Value>
-void TextKeyedTable<Value>::Insert(std::string_view text, std::uint64_t hash, Value value) {
+Value& TextKeyedTable<Value>::Insert(std::string_view text, std::uint64_t hash, Value value) {
   if (2 * (entries_.size() + 1) > slots_.size()) Grow();
   entries_.push_back(Entry{std::string(text), hash, std::move(value)});
   Place(static_cast<std::uint32_t>(entries_.size()), hash);
+  return entries_.back().value;
 }
 
 template <class Value>

@@ -44,8 +44,7 @@ TEST(RecordedReport, LongestRunsKeepEveryByte) {
       {"At Sea", 1, "40", "1", true, false, 99u, 6470807u, 0x01A2E3C25DF86776u},
       {"Seacoast", 4, "65", "1", false, true, 2024u, 5755884u, 0x572291ED258098E9u},
       {"Desert", 10, "-20", "1", false, false, 5u, 2894252u, 0x84DE9C0EB955B5BBu},
-      {"Rough terrain or hills", 12, "40", "1", true, false, 31337u, 5658591u,
-       0x98E530A697F51971u},
+      {"Rough terrain or hills", 12, "40", "1", true, false, 31337u, 5658591u, 0x98E530A697F51971u},
       {"Glacier", 2, "80", "1", true, false, 4294967295u, 5860815u, 0xDC80F3B2C1447E68u},
       {"Jungle", 6, "0", "1", true, false, 0u, 3244493u, 0x5CF47F7DAB95A35Fu},
   };

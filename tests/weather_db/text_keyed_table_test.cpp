@@ -28,8 +28,8 @@ TEST(TextKeyedTable, FindsEveryKeptTextAcrossGrowth) {
     ASSERT_NE(value, nullptr) << text;
     EXPECT_EQ(*value, i) << text;
   }
-  for (const std::string& absent : {LookupText(kTexts), LookupText(1) + " ", std::string(),
-                                   LookupText(12).substr(1)}) {
+  for (const std::string& absent :
+       {LookupText(kTexts), LookupText(1) + " ", std::string(), LookupText(12).substr(1)}) {
     EXPECT_EQ(table.Find(absent, TextHash(absent)), nullptr) << absent;
   }
 }
