@@ -5,7 +5,6 @@
 #include "generator/dice.h"
 #include "generator/effect_lines.h"
 #include "weather_db/number_text.h"
-#include "weather_db/query_dialect.h"
 
 namespace weathergen {
 namespace {

@@ -6,7 +6,6 @@
 #include "generator/effect_lines.h"
 #include "weather_db/error.h"
 #include "weather_db/number_text.h"
-#include "weather_db/query_dialect.h"
 
 namespace weathergen {
 namespace {

@@ -1,9 +1,5 @@
 #include "generator/wind_chill.h"
 
-#include <string>
-
-#include "weather_db/number_text.h"
-
 namespace weathergen {
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <sqlite3.h>
 
-#include <cstring>
+#include <cctype>
 #include <filesystem>
 #include <system_error>
 
