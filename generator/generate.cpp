@@ -73,7 +73,7 @@ RunOutcome Generate(DataSource& source, WeatherState& weather, RandomSource& ran
   } catch (const WeatherError& error) {
     return error;
   }
-  return Report{std::move(run.report)};
+  return Report{std::move(run.report), {}};
 }
 
 }  // namespace weathergen

@@ -3,6 +3,7 @@
 #include <string>
 #include <variant>
 
+#include "generator/day_record.h"
 #include "generator/random_source.h"
 #include "generator/weather_state.h"
 #include "weather_db/data_source.h"
@@ -27,6 +28,7 @@ inline constexpr const char* kBaselineFailureMessage = "Error getting baseline w
 /// A run's normal end: the report that replaces the report box's text.
 struct Report {
   std::string text;
+  DayRecords days;  ///< one record per day entry of `text`
 };
 /// A run ended by a failed month lookup: the report box is left unchanged.
 struct BaselineFailure {};

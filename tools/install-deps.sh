@@ -6,13 +6,15 @@ set -euo pipefail
 packages=(
   cmake g++ make
   libsqlite3-dev
-  qt6-base-dev
+  qt6-base-dev qt6-charts-dev qt6-svg-dev
+  nlohmann-json3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-urw-base35
   xvfb xauth
   desktop-file-utils
   clang libclang-rt-14-dev
   time
+  poppler-utils sqlite3
 )
 
 missing=()

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "weather_db/int16_math.h"
+
+namespace weathergen {
+
+/// The five game-effect texts of a description, in the order of kEffectLines. A line the
+/// description left out (its text could not be read) is empty.
+using EffectTexts = std::array<std::optional<std::string>, 5>;
+
+/// How a precipitation began: the first lines of its description, as they were written.
+struct PrecipOnset {
+  std::string type;             ///< the type the description names
+  bool phenomenon = false;      ///< the type is a SPECIAL phenomenon that replaced "Special"
+  std::optional<Int16> amount;  ///< with amount_unit, when the description has an amount
+  std::string amount_unit;
+  std::optional<Int16> duration;  ///< with duration_unit, when the description has a duration
+  std::string duration_unit;      ///< "days" or "hours", as written
+  EffectTexts effects;
+};
+
+/// One continuation appended to a precipitation's description.
+struct PrecipContinuation {
+  bool change = false;  ///< a change of type; otherwise a plain continuation
+  // A change of type: the new type, its amount and effects.
+  std::string type;
+  std::optional<Int16> amount;
+  std::string amount_unit;
+  EffectTexts effects;
+  // Both kinds: the duration added, when the text shows one.
+  std::optional<Int16> duration;
+  std::string duration_unit;
+};
+
+/// The precipitation an entry shows.
+struct PrecipRecord {
+  std::string type;      ///< precip_type at the end of the day
+  Int16 hours_left = 0;  ///< precip_hours_left at the end of the day
+  std::string text;      ///< precip_text as the entry shows it
+  PrecipOnset onset;
+  std::vector<PrecipContinuation> continuations;
+  bool rainbow = false;  ///< the description ends with a rainbow
+};
+
+/// The record spell of a temperature line, as shown.
+enum class RecordSpell { kNone, kLow, kHigh };
+
+/// One day entry of a report as data, filled where the entry's pieces are written, so that it
+/// always says what the entry's text says.
+struct DayRecord {
+  Int16 day = 0;                    ///< the report's own day number
+  std::int32_t campaign_day = 0;    ///< the day counted across a campaign's runs; 0 outside one
+  bool temperature_notice = false;  ///< the temperature-change notice was written
+  std::string sky;
+  Int16 high = 0;
+  Int16 low = 0;
+  RecordSpell record = RecordSpell::kNone;
+  Int16 record_days_left = 0;  ///< only when record is not kNone
+  std::optional<PrecipRecord> precipitation;
+  Int16 wind_speed = 0;
+  std::optional<Int16> wind_chill;  ///< when the entry shows one
+  std::string text;                 ///< the entry exactly as in the report, separator included
+};
+
+/// The records of a run, one per day entry, in the report's order.
+using DayRecords = std::vector<DayRecord>;
+
+}  // namespace weathergen
