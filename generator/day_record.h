@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "weather_db/int16_math.h"
@@ -38,14 +40,28 @@ struct PrecipContinuation {
   std::string duration_unit;
 };
 
+/// A part of the report's text, by place, so that records hold no second copy of it.
+struct TextSpan {
+  std::size_t offset = 0;
+  std::size_t length = 0;
+  std::string_view In(std::string_view report) const { return report.substr(offset, length); }
+};
+
+/// One precipitation's description as the generator built it, from its onset on; the days that
+/// show it share it, each showing the continuations appended so far.
+struct PrecipDescription {
+  PrecipOnset onset;
+  std::vector<PrecipContinuation> continuations;
+};
+
 /// The precipitation an entry shows.
 struct PrecipRecord {
   std::string type;      ///< precip_type at the end of the day
   Int16 hours_left = 0;  ///< precip_hours_left at the end of the day
-  std::string text;      ///< precip_text as the entry shows it
-  PrecipOnset onset;
-  std::vector<PrecipContinuation> continuations;
-  bool rainbow = false;  ///< the description ends with a rainbow
+  TextSpan text;         ///< precip_text as the entry shows it, in the report
+  std::uint32_t description = 0;    ///< index into the run's descriptions
+  std::uint32_t continuations = 0;  ///< how many of its continuations the entry shows
+  bool rainbow = false;             ///< the text shown ends with a rainbow
 };
 
 /// The record spell of a temperature line, as shown.
@@ -65,10 +81,14 @@ struct DayRecord {
   std::optional<PrecipRecord> precipitation;
   Int16 wind_speed = 0;
   std::optional<Int16> wind_chill;  ///< when the entry shows one
-  std::string text;                 ///< the entry exactly as in the report, separator included
+  TextSpan text;                    ///< the entry in the report, separator included
 };
 
-/// The records of a run, one per day entry, in the report's order.
-using DayRecords = std::vector<DayRecord>;
+/// A run's days as data: one record per day entry in the report's order, and the
+/// precipitation descriptions they show.
+struct DayRecords {
+  std::vector<DayRecord> days;
+  std::vector<PrecipDescription> descriptions;
+};
 
 }  // namespace weathergen

@@ -28,7 +28,7 @@ inline constexpr const char* kBaselineFailureMessage = "Error getting baseline w
 /// A run's normal end: the report that replaces the report box's text.
 struct Report {
   std::string text;
-  DayRecords days;  ///< one record per day entry of `text`
+  DayRecords records;  ///< the days of `text` as data
 };
 /// A run ended by a failed month lookup: the report box is left unchanged.
 struct BaselineFailure {};
