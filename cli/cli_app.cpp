@@ -4,6 +4,8 @@
 #include <optional>
 #include <system_error>
 
+#include "campaign/journal_error.h"
+#include "cli/cli_campaign.h"
 #include "cli/cli_help.h"
 #include "cli/cli_options.h"
 #include "generator/generate.h"
@@ -121,6 +123,26 @@ GenerateInputs InputsFor(const CliOptions& options, std::string terrain, std::st
   return inputs;
 }
 
+// The end of a run, fresh or shown again from a journal: the report on `out`, or its message.
+int WriteOutcome(const RunOutcome& outcome, std::ostream& out, std::ostream& err) {
+  if (const auto* report = std::get_if<Report>(&outcome)) {
+    out.write(report->text.data(), static_cast<std::streamsize>(report->text.size()));
+    out.flush();
+    return kExitReport;
+  }
+  if (std::holds_alternative<BaselineFailure>(outcome)) {
+    err << kBaselineFailureMessage << '\n';
+  } else {
+    ReportError(err, std::get<WeatherError>(outcome));
+  }
+  return kExitFailure;
+}
+
+int CampaignFailure(std::ostream& err, const JournalError& error) {
+  err << kProgram << ": " << error.what() << '\n';
+  return kExitFailure;
+}
+
 }  // namespace
 
 int RunCli(const std::vector<std::string>& args, const CliEnvironment& environment,
@@ -131,7 +153,7 @@ int RunCli(const std::vector<std::string>& args, const CliEnvironment& environme
     err << "Try '" << kProgram << " --help' for more information.\n";
     return kExitUsage;
   }
-  const CliOptions& options = std::get<CliOptions>(parsed);
+  CliOptions options = std::get<CliOptions>(parsed);
   if (options.help) {
     out << CliHelpText(environment.installed_database.string());
     return kExitReport;
@@ -141,6 +163,27 @@ int RunCli(const std::vector<std::string>& args, const CliEnvironment& environme
   WeatherState weather;
   weather.app_dir = environment.current_dir.string();
   source.SetDatabaseName(ChooseDatabase(options, environment, err));
+  std::optional<CliCampaign> campaign;
+  if (options.campaign) {
+    try {
+      campaign.emplace(options.campaign->file, source.database_name());
+      if (options.campaign->history) {
+        campaign->WriteHistory(out);
+        return kExitReport;
+      }
+      if (const std::optional<std::int64_t> number = options.campaign->run) {
+        const std::optional<RunOutcome> stored = campaign->StoredOutcome(*number);
+        if (!stored) {
+          return UsageFailure(err, "the campaign journal " + options.campaign->file +
+                                       " has no run " + std::to_string(*number));
+        }
+        return WriteOutcome(*stored, out, err);
+      }
+      campaign->FillFromLastRun(options);
+    } catch (const JournalError& error) {
+      return CampaignFailure(err, error);
+    }
+  }
   StartUpLists lists;
   try {
     lists = LoadLists(source, weather);
@@ -162,21 +205,17 @@ int RunCli(const std::vector<std::string>& args, const CliEnvironment& environme
                  " is not in the month list; the months are:" + Listing(lists.months, false));
   }
 
+  const GenerateInputs inputs = InputsFor(options, std::move(*terrain), std::move(*month));
+  if (campaign) {
+    try {
+      return WriteOutcome(campaign->Run(source, weather, inputs, options.seed), out, err);
+    } catch (const JournalError& error) {
+      return CampaignFailure(err, error);
+    }
+  }
   MersenneRandom random =
       options.seed ? MersenneRandom(*options.seed) : MersenneRandom::FromClock();
-  const RunOutcome outcome =
-      Generate(source, weather, random, InputsFor(options, std::move(*terrain), std::move(*month)));
-  if (const auto* report = std::get_if<Report>(&outcome)) {
-    out.write(report->text.data(), static_cast<std::streamsize>(report->text.size()));
-    out.flush();
-    return kExitReport;
-  }
-  if (std::holds_alternative<BaselineFailure>(outcome)) {
-    err << kBaselineFailureMessage << '\n';
-  } else {
-    ReportError(err, std::get<WeatherError>(outcome));
-  }
-  return kExitFailure;
+  return WriteOutcome(Generate(source, weather, random, inputs), out, err);
 }
 
 }  // namespace weathergen

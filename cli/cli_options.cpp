@@ -21,6 +21,8 @@ constexpr OptionName kOptions[] = {
     {"--days", OptionKind::kValue},     {"--elevation", OptionKind::kValue},
     {"--current", OptionKind::kValue},  {"--seed", OptionKind::kValue},
     {"--verbose", OptionKind::kFlag},   {"--help", OptionKind::kFlag},
+    {"--campaign", OptionKind::kValue}, {"--history", OptionKind::kFlag},
+    {"--run", OptionKind::kValue},
 };
 
 const OptionName* FindOption(std::string_view name) {
@@ -63,6 +65,10 @@ struct RawValues {
   std::optional<std::string> month;
   std::optional<std::string> current;
   std::optional<std::string> seed;
+  std::optional<std::string> campaign;
+  std::optional<std::string> run;
+  bool history = false;
+  std::vector<std::string> given;
 };
 
 void Store(std::string_view name, std::string value, CliOptions& options, RawValues& raw) {
@@ -82,6 +88,37 @@ void Store(std::string_view name, std::string value, CliOptions& options, RawVal
     raw.current = std::move(value);
   else if (name == "--seed")
     raw.seed = std::move(value);
+  else if (name == "--campaign")
+    raw.campaign = std::move(value);
+  else if (name == "--run")
+    raw.run = std::move(value);
+}
+
+// A run number of a journal: 1 or more.
+std::optional<std::int64_t> RunNumber(std::string_view text) {
+  std::int64_t value = 0;
+  if (!AllDigits(text)) return std::nullopt;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < 1) return std::nullopt;
+  return value;
+}
+
+std::optional<UsageError> CheckCampaign(RawValues& raw, CliOptions& options) {
+  if (!raw.campaign) {
+    if (raw.history) return UsageError{"--history needs --campaign FILE"};
+    if (raw.run) return UsageError{"--run needs --campaign FILE"};
+    return std::nullopt;
+  }
+  CampaignOptions campaign{*raw.campaign, raw.history, std::nullopt, std::move(raw.given)};
+  if (raw.run) {
+    campaign.run = RunNumber(*raw.run);
+    if (!campaign.run) {
+      return UsageError{"--run must be a run number from 1 on, not '" + *raw.run + "'"};
+    }
+  }
+  if (campaign.history && campaign.run) return UsageError{"--history and --run exclude each other"};
+  options.campaign = std::move(campaign);
+  return std::nullopt;
 }
 
 std::optional<UsageError> CheckValues(const RawValues& raw, CliOptions& options) {
@@ -139,6 +176,7 @@ std::variant<CliOptions, UsageError> ParseCliOptions(const std::vector<std::stri
       }
       if (name == "--help") options.help = true;
       if (name == "--verbose") options.verbose = true;
+      if (name == "--history") raw.history = true;
       continue;
     }
     if (!inline_value) {
@@ -149,11 +187,13 @@ std::variant<CliOptions, UsageError> ParseCliOptions(const std::vector<std::stri
       inline_value = args[++i];
     }
     Store(name, std::move(*inline_value), options, raw);
+    raw.given.emplace_back(name);
   }
 
   if (options.help) return options;
   if (first_error) return *first_error;
   if (auto error = CheckValues(raw, options)) return *error;
+  if (auto error = CheckCampaign(raw, options)) return *error;
   return options;
 }
 

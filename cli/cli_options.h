@@ -12,6 +12,15 @@ namespace weathergen {
 /// The sea current of the command line; the generator reads it only for the sea terrains.
 enum class SeaCurrent { kCold, kWarm, kNone };
 
+/// The settings of --campaign: the journal, what to show of it, and which inputs were given.
+struct CampaignOptions {
+  std::string file;
+  bool history = false;             ///< --history: list the runs, change nothing
+  std::optional<std::int64_t> run;  ///< --run N: show run N again, change nothing
+  std::vector<std::string> given;   ///< the value options given ("--days"), in order
+  bool operator==(const CampaignOptions&) const = default;
+};
+
 /// The command line's settings. Terrain and month stay unset until start-up has read the lists
 /// that give their defaults.
 struct CliOptions {
@@ -25,6 +34,7 @@ struct CliOptions {
   std::optional<std::uint32_t> seed;
   bool verbose = false;
   bool help = false;
+  std::optional<CampaignOptions> campaign;
 
   bool operator==(const CliOptions&) const = default;
 };

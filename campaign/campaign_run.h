@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "campaign/campaign_journal.h"
+#include "generator/generate.h"
+#include "weather_db/data_source.h"
+
+namespace weathergen {
+
+/// Where a campaign stands between runs: the run the next one follows and its first day.
+struct CampaignPosition {
+  std::int64_t last_run = 0;  ///< 0 before the first run
+  std::int32_t next_day = 1;  ///< the campaign day of the next run's first day
+};
+
+/// Puts the journal's last run's state into `weather` and `source` as one window holds them
+/// before its next press: the whole WeatherState but app_dir (which says where this start-up
+/// ran), and the source given that state's query text and refreshed. Without a last run both
+/// stay as start-up left them. Returns where the campaign stands.
+CampaignPosition ResumeCampaign(const std::optional<JournalRun>& last, DataSource& source,
+                                WeatherState& weather);
+
+/// What a campaign run is given beside the window's inputs.
+struct CampaignRunInputs {
+  std::string database;  ///< the climate database's path, as the journal records it
+  GenerateInputs inputs;
+  std::uint32_t seed = 0;
+};
+
+/// One Generate run continuing `weather` (resumed from the journal or left by the previous run),
+/// drawn from `seed`; its records numbered by campaign day, then appended to `journal` as the run
+/// after `position`, which moves on. Whatever the outcome, the run is appended and `weather`
+/// keeps what it left. JournalError when the append fails: then the journal is as it was.
+RunOutcome GenerateInCampaign(CampaignJournal& journal, CampaignPosition& position,
+                              DataSource& source, WeatherState& weather,
+                              const CampaignRunInputs& run);
+
+/// The current time as the journal writes it: UTC, ISO 8601, to the second.
+std::string UtcTimestampNow();
+
+}  // namespace weathergen

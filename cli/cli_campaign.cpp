@@ -1,0 +1,86 @@
+#include "cli/cli_campaign.h"
+
+#include <algorithm>
+
+#include "campaign/campaign_run.h"
+#include "generator/random_source.h"
+#include "weather_db/error.h"
+#include "weather_db/number_text.h"
+
+namespace weathergen {
+namespace {
+
+std::string OutcomeSummary(const JournalRun& run) {
+  switch (run.outcome) {
+    case OutcomeKind::kReport:
+      return "report";
+    case OutcomeKind::kBaselineFailure:
+      return "baseline failure";
+    case OutcomeKind::kError:
+      break;
+  }
+  return "error " + std::to_string(run.error_number) + ": " + run.error_text;
+}
+
+bool Given(const CampaignOptions& campaign, std::string_view name) {
+  return std::find(campaign.given.begin(), campaign.given.end(), name) != campaign.given.end();
+}
+
+SeaCurrent CurrentOf(const GenerateInputs& inputs) {
+  if (inputs.cold) return SeaCurrent::kCold;
+  return inputs.warm ? SeaCurrent::kWarm : SeaCurrent::kNone;
+}
+
+}  // namespace
+
+CliCampaign::CliCampaign(const std::string& file, const std::string& database)
+    : journal_(CampaignJournal::Open(file, database)),
+      last_(journal_.LastRun()),
+      database_(database) {}
+
+void CliCampaign::WriteHistory(std::ostream& out) const {
+  out << "run\tran at\tterrain\tmonth\tdays\tseed\toutcome\n";
+  for (const JournalRun& run : journal_.History()) {
+    out << run.number << '\t' << run.ran_at << '\t' << run.inputs.terrain_text << '\t'
+        << TrimBlanks(run.inputs.month_text) << '\t' << run.inputs.days_text << '\t' << run.seed
+        << '\t' << OutcomeSummary(run) << '\n';
+  }
+}
+
+std::optional<RunOutcome> CliCampaign::StoredOutcome(std::int64_t number) const {
+  std::optional<JournalRun> run = journal_.Run(number);
+  if (!run) return std::nullopt;
+  switch (run->outcome) {
+    case OutcomeKind::kReport:
+      return RunOutcome(Report{std::move(run->report), {}});
+    case OutcomeKind::kBaselineFailure:
+      return RunOutcome(BaselineFailure{});
+    case OutcomeKind::kError:
+      break;
+  }
+  return RunOutcome(WeatherError(run->error_number, run->error_text));
+}
+
+void CliCampaign::FillFromLastRun(CliOptions& options) const {
+  if (!last_ || !options.campaign) return;
+  const CampaignOptions& campaign = *options.campaign;
+  const GenerateInputs& last = last_->inputs;
+  if (!options.terrain) options.terrain = last.terrain_text;
+  // The run reads its month number from the entry's first two characters, as the list lays
+  // it out.
+  if (!options.month) options.month = std::string(TrimBlanks(last.month_text.substr(0, 2)));
+  if (!Given(campaign, "--latitude")) options.latitude = last.latitude_text;
+  if (!Given(campaign, "--days")) options.days = last.days_text;
+  if (!Given(campaign, "--elevation")) options.elevation = last.elevation_text;
+  if (!Given(campaign, "--current")) options.current = CurrentOf(last);
+}
+
+RunOutcome CliCampaign::Run(DataSource& source, WeatherState& weather, const GenerateInputs& inputs,
+                            std::optional<std::uint32_t> seed) {
+  CampaignPosition position = ResumeCampaign(last_, source, weather);
+  const CampaignRunInputs run{database_, inputs, seed ? *seed : MersenneRandom::ClockSeed()};
+  RunOutcome outcome = GenerateInCampaign(journal_, position, source, weather, run);
+  return outcome;
+}
+
+}  // namespace weathergen

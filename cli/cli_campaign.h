@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "campaign/campaign_journal.h"
+#include "cli/cli_options.h"
+#include "generator/generate.h"
+#include "weather_db/data_source.h"
+
+namespace weathergen {
+
+/// The journal of --campaign, opened for one command: it shows runs, lends the last run's inputs
+/// to the options not given, and keeps the run the command makes.
+class CliCampaign {
+ public:
+  /// Opens the journal `file` beside the climate database `database`; JournalError when refused.
+  CliCampaign(const std::string& file, const std::string& database);
+
+  /// --history: the runs in order, one line each under a heading, fields between tabs.
+  void WriteHistory(std::ostream& out) const;
+  /// --run N: run `number` as it ended, to be written as a fresh run's outcome is; none when the
+  /// journal has no such run.
+  std::optional<RunOutcome> StoredOutcome(std::int64_t number) const;
+
+  /// The inputs the command line did not give take the values of the journal's last run; the
+  /// database and the seed are the command's own.
+  void FillFromLastRun(CliOptions& options) const;
+
+  /// One run continuing the journal's last one, from `seed` or a seed taken from the clock,
+  /// appended to the journal. JournalError when it cannot be appended.
+  RunOutcome Run(DataSource& source, WeatherState& weather, const GenerateInputs& inputs,
+                 std::optional<std::uint32_t> seed);
+
+ private:
+  CampaignJournal journal_;
+  std::optional<JournalRun> last_;
+  std::string database_;
+};
+
+}  // namespace weathergen
