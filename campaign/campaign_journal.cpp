@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdlib>
+#include <cerrno>
+#include <cstdio>
+#include <random>
 #include <system_error>
 
 #include "campaign/journal_error.h"
@@ -113,6 +115,27 @@ void InsertRun(SqliteConnection& connection, const JournalRun& run) {
   SqliteStatement insert(connection, kInsertRunSql);
   BindRun(insert, run);
   insert.Step();
+}
+
+// A new empty file of a name of its own in `folder`, made with the permissions any new file of
+// the user gets (mkstemp's would be private to the user).
+std::string CreateBesideFile(const std::filesystem::path& folder,
+                             const std::filesystem::path& path) {
+  std::random_device entropy;
+  for (int attempt = 0;; ++attempt) {
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, ".%08x", static_cast<unsigned>(entropy()));
+    const std::string name = (folder / ("." + path.filename().string() + suffix)).string();
+    const int descriptor = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor >= 0) {
+      ::close(descriptor);
+      return name;
+    }
+    if (errno != EEXIST || attempt == 100) {
+      throw JournalError("cannot create the campaign journal " + path.string() + ": " +
+                         std::generic_category().message(errno));
+    }
+  }
 }
 
 // Makes a rename into the folder last across a power cut.
@@ -226,13 +249,7 @@ std::int64_t CampaignJournal::Append(const JournalRun& run, std::int64_t previou
 // sees a journal without its first run, and a crash leaves at most a stray file beside it.
 void CampaignJournal::CreateWithFirstRun(const JournalRun& run) {
   const std::filesystem::path folder = path_.parent_path().empty() ? "." : path_.parent_path();
-  std::string temporary = (folder / ("." + path_.filename().string() + ".XXXXXX")).string();
-  const int descriptor = ::mkstemp(temporary.data());
-  if (descriptor < 0) {
-    throw JournalError("cannot create the campaign journal " + path_.string() + ": " +
-                       std::generic_category().message(errno));
-  }
-  ::close(descriptor);
+  const std::string temporary = CreateBesideFile(folder, path_);
   try {
     {
       SqliteConnection connection(temporary, SqliteConnection::Access::kReadWrite);

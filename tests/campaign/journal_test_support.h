@@ -1,0 +1,79 @@
+#pragma once
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "campaign/journal_run.h"
+#include "tests/support/window_state.h"
+
+namespace weathergen::testing {
+
+/// A run with a value of its own in every field, so that a field read back into another one
+/// shows.
+inline JournalRun SampleRun(int variant = 0) {
+  JournalRun run;
+  run.ran_at = "2026-12-2" + std::to_string(variant) + "T07:14:59Z";
+  run.database = "/data/VRD_Wthr.mdb";
+  run.inputs = {"20", "55.5", "Mountains", "3", " 7  July", false, true};
+  run.seed = 4000000000u + static_cast<std::uint32_t>(variant);
+  run.outcome = OutcomeKind::kReport;
+  run.report = " 1.) Sunny\r\n\tit's \"quoted\"; DROP TABLE runs; --\r\n";
+  run.records_json = "{\"days\":[]}";
+  run.first_campaign_day = 31 + variant;
+  run.days_reported = 20;
+  WeatherState& w = run.state_after;
+  w.sql_text = "SELECT * FROM BASELINE WHERE month = 7";
+  w.app_dir = "/games";
+  w.precip_text = "Light Rain\r\n\tEffects:";
+  w.duration_unit = "hours";
+  w.precip_type = "Light Rain";
+  Int16 value = 1;
+  for (Int16* field :
+       {&w.base_temp, &w.high_temp, &w.low_temp, &w.high_adj_min, &w.high_adj_max, &w.low_adj_min,
+        &w.low_adj_max, &w.partly_cloudy_roll, &w.cloudy_roll, &w.precip_chance,
+        &w.precip_hours_left, &w.precip_duration, &w.duration_min, &w.duration_max,
+        &w.precip_min_temp, &w.precip_max_temp, &w.continue_chance, &w.rainbow_chance}) {
+    *field = static_cast<Int16>(value * (value % 2 ? -1 : 1) * 1000 + variant);
+    ++value;
+  }
+  return run;
+}
+
+/// Every field of a journal run written out, its state included.
+inline std::string RunText(const JournalRun& run) {
+  const GenerateInputs& in = run.inputs;
+  std::ostringstream text;
+  text << "number=" << run.number << "\nran_at=" << run.ran_at << "\ndatabase=" << run.database
+       << "\ndays=" << in.days_text << "\nlatitude=" << in.latitude_text
+       << "\nterrain=" << in.terrain_text << "\nelevation=" << in.elevation_text
+       << "\nmonth=" << in.month_text << "\ncold=" << in.cold << "\nwarm=" << in.warm
+       << "\nseed=" << run.seed << "\noutcome=" << static_cast<int>(run.outcome)
+       << "\nerror=" << run.error_number << ' ' << run.error_text << "\nreport=" << run.report
+       << "\nrecords=" << run.records_json << "\nfirst_day=" << run.first_campaign_day
+       << "\ndays_reported=" << run.days_reported << '\n'
+       << StateText(run.state_after);
+  return text.str();
+}
+
+/// The first row's first column of `sql` run on the SQLite file at `path`, as text.
+inline std::string QueryFile(const std::filesystem::path& path, const char* sql) {
+  sqlite3* connection = nullptr;
+  std::string value = "(cannot open)";
+  if (sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* statement = nullptr;
+    value = "(no row)";
+    if (sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW) {
+      const auto* text = sqlite3_column_text(statement, 0);
+      value = text ? reinterpret_cast<const char*>(text) : "(null)";
+    }
+    sqlite3_finalize(statement);
+  }
+  sqlite3_close(connection);
+  return value;
+}
+
+}  // namespace weathergen::testing
