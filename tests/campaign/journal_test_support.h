@@ -58,11 +58,12 @@ inline std::string RunText(const JournalRun& run) {
   return text.str();
 }
 
-/// The first row's first column of `sql` run on the SQLite file at `path`, as text.
+/// The first row's first column of `sql` run on the SQLite file at `path`, as text. Opened for
+/// writing, as any program would, so that SQLite can roll back an append a crash interrupted.
 inline std::string QueryFile(const std::filesystem::path& path, const char* sql) {
   sqlite3* connection = nullptr;
   std::string value = "(cannot open)";
-  if (sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+  if (sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
     sqlite3_stmt* statement = nullptr;
     value = "(no row)";
     if (sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr) == SQLITE_OK &&

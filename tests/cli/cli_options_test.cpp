@@ -144,5 +144,67 @@ INSTANTIATE_TEST_SUITE_P(
                     "--month must be a whole number, not 'x'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct CampaignRow {
+  const char* name;
+  std::vector<std::string> args;
+  CampaignOptions expected;
+};
+void PrintTo(const CampaignRow& row, std::ostream* os) { *os << row.name; }
+
+class CampaignCommandLine : public ::testing::TestWithParam<CampaignRow> {};
+
+// The campaign settings, with the value options named in the order given, so that a run knows
+// which inputs to take from the journal.
+TEST_P(CampaignCommandLine, GivesTheseCampaignOptions) {
+  const auto parsed = ParseCliOptions(GetParam().args);
+  ASSERT_TRUE(std::holds_alternative<CliOptions>(parsed)) << std::get<UsageError>(parsed).message;
+  const auto& campaign = std::get<CliOptions>(parsed).campaign;
+  ASSERT_TRUE(campaign);
+  EXPECT_TRUE(*campaign == GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, CampaignCommandLine,
+    ::testing::Values(
+        CampaignRow{"RunWithInputs",
+                    {"--days", "7", "--campaign", "c.wgcampaign", "--current=none", "--verbose"},
+                    {"c.wgcampaign", false, std::nullopt, {"--days", "--campaign", "--current"}}},
+        CampaignRow{"NoInputsGiven", {"--campaign=c"}, {"c", false, std::nullopt, {"--campaign"}}},
+        CampaignRow{
+            "History", {"--history", "--campaign", "c"}, {"c", true, std::nullopt, {"--campaign"}}},
+        CampaignRow{"RunNumber",
+                    {"--campaign", "c", "--run", "12"},
+                    {"c", false, 12, {"--campaign", "--run"}}},
+        CampaignRow{"OptionNameAsDaysValue",
+                    {"--campaign", "c", "--days", "--latitude"},
+                    {"c", false, std::nullopt, {"--campaign", "--days"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CampaignCommandLine, NoCampaignWithoutItsOption) {
+  const auto parsed = ParseCliOptions({"--days", "3"});
+  ASSERT_TRUE(std::holds_alternative<CliOptions>(parsed));
+  EXPECT_FALSE(std::get<CliOptions>(parsed).campaign);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CampaignErrors, RejectedCommandLine,
+    ::testing::Values(
+        RejectedRow{"HistoryWithoutCampaign", {"--history"}, "--history needs --campaign FILE"},
+        RejectedRow{"RunWithoutCampaign", {"--run", "1"}, "--run needs --campaign FILE"},
+        RejectedRow{"CampaignWithoutFile", {"--campaign"}, "--campaign needs a value"},
+        RejectedRow{"HistoryAndRun",
+                    {"--campaign", "c", "--history", "--run", "1"},
+                    "--history and --run exclude each other"},
+        RejectedRow{"RunZero",
+                    {"--campaign", "c", "--run", "0"},
+                    "--run must be a run number from 1 on, not '0'"},
+        RejectedRow{"RunNegative",
+                    {"--campaign", "c", "--run", "-1"},
+                    "--run must be a run number from 1 on, not '-1'"},
+        RejectedRow{"RunTooLarge",
+                    {"--campaign", "c", "--run", "99999999999999999999"},
+                    "--run must be a run number from 1 on, not '99999999999999999999'"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace weathergen
