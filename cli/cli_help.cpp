@@ -23,6 +23,13 @@ constexpr const char* kBeforeInstalledDatabase =
     "                    sea current, read for Seacoast and At Sea (default: cold)\n"
     "  --seed N          seed of the random generator, 0 to 4294967295: the same seed\n"
     "                    and inputs give the same report (default: seeded from the clock)\n"
+    "  --campaign FILE   continue the campaign kept in the journal FILE: the run starts\n"
+    "                    from the weather the journal's last run left and is added to\n"
+    "                    it; inputs not given take the last run's values before the\n"
+    "                    defaults above (not --database or --seed); FILE is created\n"
+    "                    when it does not exist, in a folder that does\n"
+    "  --history         with --campaign: list the journal's runs, one line each\n"
+    "  --run N           with --campaign: show run N again as it ended\n"
     "  --verbose         name the database used on standard error\n"
     "  --help            show this text and exit\n"
     "\n"
@@ -43,11 +50,15 @@ constexpr const char* kAfterInstalledDatabase =
     "\n"
     "Exit status:\n"
     "  0  the report was written\n"
+    "     (with --history: the runs were listed)\n"
     "  1  the database could not be read or holds fewer than four terrains or no month\n"
     "     (\"Error N: text\"), the month's figures could not be loaded (\"Error getting\n"
     "     baseline weather info.\"), or the run failed (\"Error N: text\")\n"
+    "     (with --run N: as run N ended); or the campaign journal could not be used:\n"
+    "     the climate database, no journal, a newer or damaged one, or in use\n"
     "  2  usage error: an unknown argument, a missing or malformed value, or a terrain\n"
-    "     or month that is not in the database's lists\n";
+    "     or month that is not in the database's lists\n"
+    "     (with --run N: also a run number the journal does not hold)\n";
 
 }  // namespace
 
