@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <limits>
 #include <random>
 #include <system_error>
 
@@ -14,9 +15,8 @@
 #include "campaign/sqlite_connection.h"
 
 namespace weathergen {
-namespace {
 
-const char* OutcomeText(OutcomeKind kind) {
+const char* OutcomeName(OutcomeKind kind) {
   switch (kind) {
     case OutcomeKind::kReport:
       return "report";
@@ -28,9 +28,12 @@ const char* OutcomeText(OutcomeKind kind) {
   return "error";
 }
 
+namespace {
+
 OutcomeKind OutcomeFromText(const std::string& text) {
-  if (text == "report") return OutcomeKind::kReport;
-  if (text == "baseline failure") return OutcomeKind::kBaselineFailure;
+  for (const OutcomeKind kind : {OutcomeKind::kReport, OutcomeKind::kBaselineFailure}) {
+    if (text == OutcomeName(kind)) return kind;
+  }
   return OutcomeKind::kError;
 }
 
@@ -47,7 +50,7 @@ void BindRun(SqliteStatement& insert, const JournalRun& run) {
       .Bind(9, std::int64_t{in.cold})
       .Bind(10, std::int64_t{in.warm})
       .Bind(11, std::int64_t{run.seed})
-      .Bind(12, OutcomeText(run.outcome))
+      .Bind(12, OutcomeName(run.outcome))
       .Bind(17, run.first_campaign_day)
       .Bind(18, run.days_reported);
   if (run.outcome == OutcomeKind::kError) {
@@ -107,8 +110,17 @@ void CheckReadable(SqliteConnection& connection) {
                          check.Text(0) + "); it was left as it is");
     }
   }
-  SqliteStatement(connection, kSelectRunSql);
-  SqliteStatement(connection, kSelectHistorySql);
+  SqliteStatement(connection, kSelectRunsSql);
+}
+
+// The runs `first` to `last` in order, with or without their reports and records.
+std::vector<JournalRun> SelectRuns(SqliteConnection& connection, std::int64_t first,
+                                   std::int64_t last, bool with_reports) {
+  SqliteStatement select(connection, kSelectRunsSql);
+  select.Bind(1, first).Bind(2, last).Bind(3, std::int64_t{with_reports});
+  std::vector<JournalRun> runs;
+  while (select.Step()) runs.push_back(ReadRun(select));
+  return runs;
 }
 
 void InsertRun(SqliteConnection& connection, const JournalRun& run) {
@@ -194,28 +206,18 @@ std::int64_t CampaignJournal::last_run_number() const {
   return last.Step() ? last.Integer(0) : 0;
 }
 
-std::optional<JournalRun> CampaignJournal::LastRun() const {
-  if (!connection_) return std::nullopt;
-  SqliteStatement select(*connection_, kSelectRunSql);
-  select.BindNull(1);
-  if (!select.Step()) return std::nullopt;
-  return ReadRun(select);
-}
+std::optional<JournalRun> CampaignJournal::LastRun() const { return Run(last_run_number()); }
 
 std::optional<JournalRun> CampaignJournal::Run(std::int64_t number) const {
   if (!connection_) return std::nullopt;
-  SqliteStatement select(*connection_, kSelectRunSql);
-  select.Bind(1, number);
-  if (!select.Step()) return std::nullopt;
-  return ReadRun(select);
+  std::vector<JournalRun> runs = SelectRuns(*connection_, number, number, true);
+  if (runs.empty()) return std::nullopt;
+  return std::move(runs.front());
 }
 
 std::vector<JournalRun> CampaignJournal::History() const {
-  std::vector<JournalRun> runs;
-  if (!connection_) return runs;
-  SqliteStatement select(*connection_, kSelectHistorySql);
-  while (select.Step()) runs.push_back(ReadRun(select));
-  return runs;
+  if (!connection_) return {};
+  return SelectRuns(*connection_, 1, std::numeric_limits<std::int64_t>::max(), false);
 }
 
 std::int64_t CampaignJournal::Append(const JournalRun& run, std::int64_t previous) {

@@ -11,6 +11,9 @@ namespace weathergen {
 /// How a run ended, as the journal keeps it.
 enum class OutcomeKind { kReport, kBaselineFailure, kError };
 
+/// The outcome's name in the journal and its history: "report", "baseline failure", "error".
+const char* OutcomeName(OutcomeKind kind);
+
 /// One run of a campaign as its journal keeps it: what it was given, how it ended, and the
 /// state it left for the next run.
 struct JournalRun {

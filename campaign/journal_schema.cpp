@@ -64,27 +64,18 @@ VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?
   ?40, ?41)
 )sql";
 
-const char* const kSelectRunSql = R"sql(
+// The report and its records only when ?3 is true, so that a history reads neither.
+const char* const kSelectRunsSql = R"sql(
 SELECT number, ran_at, database, terrain, month, latitude, days, elevation, cold, warm,
-  seed, outcome, error_number, error_text, report, records, first_campaign_day, days_reported,
+  seed, outcome, error_number, error_text, CASE WHEN ?3 THEN report END,
+  CASE WHEN ?3 THEN records END, first_campaign_day, days_reported,
   sql_text, app_dir, precip_text, duration_unit, precip_type,
   base_temp, high_temp, low_temp, high_adj_min, high_adj_max, low_adj_min, low_adj_max,
   partly_cloudy_roll, cloudy_roll, precip_chance, precip_hours_left, precip_duration,
   duration_min, duration_max, precip_min_temp, precip_max_temp, continue_chance, rainbow_chance
-FROM runs WHERE number = coalesce(?1, (SELECT max(number) FROM runs))
+FROM runs WHERE number BETWEEN ?1 AND ?2 ORDER BY number
 )sql";
 
 const char* const kLastRunNumberSql = "SELECT max(number) FROM runs";
-
-// The report and records columns stand as nulls, so that the columns keep their places.
-const char* const kSelectHistorySql = R"sql(
-SELECT number, ran_at, database, terrain, month, latitude, days, elevation, cold, warm,
-  seed, outcome, error_number, error_text, NULL, NULL, first_campaign_day, days_reported,
-  sql_text, app_dir, precip_text, duration_unit, precip_type,
-  base_temp, high_temp, low_temp, high_adj_min, high_adj_max, low_adj_min, low_adj_max,
-  partly_cloudy_roll, cloudy_roll, precip_chance, precip_hours_left, precip_duration,
-  duration_min, duration_max, precip_min_temp, precip_max_temp, continue_chance, rainbow_chance
-FROM runs ORDER BY number
-)sql";
 
 }  // namespace weathergen

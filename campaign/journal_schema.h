@@ -15,14 +15,13 @@ inline constexpr std::uint32_t kJournalSchemaVersion = 1;
 
 /// Creates the runs table and marks the file; run inside the first append's transaction.
 extern const char* const kCreateJournalSql;
-/// Inserts one run: every column of the runs table in the order of kSelectRunSql, as ?1...
+/// Inserts one run: every column of the runs table in the order of kSelectRunsSql, as ?1...
 extern const char* const kInsertRunSql;
-/// One run by number (?1), or the last run when ?1 is null; its columns in insert order.
-extern const char* const kSelectRunSql;
+/// The runs numbered ?1 to ?2 in order, every column in insert order; the report and its
+/// records are null unless ?3 is true.
+extern const char* const kSelectRunsSql;
 /// The number of the last run, or null in a journal without runs.
 extern const char* const kLastRunNumberSql;
-/// Every run in order, all columns but the report and its records.
-extern const char* const kSelectHistorySql;
 
 /// The text fields of WeatherState, in their column order after the run's own columns.
 struct StateTextColumn {

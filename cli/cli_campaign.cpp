@@ -11,15 +11,11 @@ namespace weathergen {
 namespace {
 
 std::string OutcomeSummary(const JournalRun& run) {
-  switch (run.outcome) {
-    case OutcomeKind::kReport:
-      return "report";
-    case OutcomeKind::kBaselineFailure:
-      return "baseline failure";
-    case OutcomeKind::kError:
-      break;
+  std::string summary = OutcomeName(run.outcome);
+  if (run.outcome == OutcomeKind::kError) {
+    summary += " " + std::to_string(run.error_number) + ": " + run.error_text;
   }
-  return "error " + std::to_string(run.error_number) + ": " + run.error_text;
+  return summary;
 }
 
 bool Given(const CampaignOptions& campaign, std::string_view name) {

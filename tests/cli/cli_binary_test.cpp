@@ -1,11 +1,9 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <sstream>
 
 #include "cli/cli_app.h"
+#include "tests/cli/child_process.h"
 #include "tests/cli/cli_fixture.h"
 
 namespace weathergen {
@@ -28,26 +26,12 @@ ProcessResult RunBinary(const std::filesystem::path& folder, std::vector<std::st
   const std::string out_path = (streams.path() / "out").string();
   const std::string err_path = (streams.path() / "err").string();
   args.insert(args.begin(), WEATHERGEN_CLI_BINARY);
-  std::vector<char*> argv;
-  for (std::string& arg : args) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-
-  const pid_t child = fork();
-  if (child == 0) {
-    const int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 || chdir(folder.c_str()) != 0) {
-      _exit(127);
-    }
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  int wait_status = 0;
-  if (child < 0 || waitpid(child, &wait_status, 0) != child || !WIFEXITED(wait_status)) {
+  const int status = testing::WaitForExit(testing::StartProgram(args, folder, out_path, err_path));
+  if (status < 0) {
     ADD_FAILURE() << "weathergen-cli did not run to an exit";
     return {-1, "", ""};
   }
-  return {WEXITSTATUS(wait_status), FileBytes(out_path), FileBytes(err_path)};
+  return {status, FileBytes(out_path), FileBytes(err_path)};
 }
 
 TEST(CliBinary, ReportFromTheCurrentDirectoryIsTheRunsBytes) {

@@ -1,8 +1,5 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <thread>
@@ -10,6 +7,7 @@
 #include "campaign/campaign_journal.h"
 #include "campaign/campaign_run.h"
 #include "tests/campaign/journal_test_support.h"
+#include "tests/cli/child_process.h"
 #include "tests/support/fixture_database.h"
 #include "tests/support/step_harness.h"
 #include "tests/support/window_state.h"
@@ -23,34 +21,18 @@ using testing::QueryFile;
 using testing::ReportOf;
 using testing::StateText;
 using testing::TemporaryFolder;
+using testing::WaitForExit;
 using testing::WindowState;
 
 namespace fs = std::filesystem;
 
-// The built weathergen-cli on the bundled database, started with its standard output going to
-// `out_path`; returns its process id.
+// The built weathergen-cli on the bundled database and `journal`, started with its standard
+// output going to `out_path`; returns its process id.
 pid_t StartBinary(const fs::path& journal, std::vector<std::string> args,
                   const std::string& out_path) {
   args.insert(args.begin(), {WEATHERGEN_CLI_BINARY, "--database", WEATHERGEN_BUNDLED_DATABASE,
                              "--campaign", journal.string()});
-  std::vector<char*> argv;
-  for (std::string& arg : args) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  const pid_t child = fork();
-  if (child == 0) {
-    const int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (out < 0 || dup2(out, 1) < 0) _exit(127);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  return child;
-}
-
-// The exit status of a program run to its end, or -1 when it did not exit by itself.
-int WaitForExit(pid_t child) {
-  int status = 0;
-  if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
+  return testing::StartProgram(args, fs::current_path(), out_path, "/dev/null");
 }
 
 GenerateInputs PlainsInJanuary(const char* days) {
