@@ -1,20 +1,30 @@
 #include "campaign/campaign_run.h"
 
-#include <algorithm>
 #include <chrono>
 #include <ctime>
 
+#include "campaign/journal_error.h"
+#include "export/report_json.h"
 #include "generator/random_source.h"
 #include "weather_db/error.h"
-#include "weather_db/int16_math.h"
 #include "weather_db/number_text.h"
 
 namespace weathergen {
 namespace {
 
-// A report holds every day of the count the run read, as the run reads it (none for 0 or less).
-std::int32_t ReportedDays(const GenerateInputs& inputs) {
-  return std::max<std::int32_t>(0, ToInt16(LeadingNumber(inputs.days_text)));
+// The run's inputs as the export describes them: the month by its number, which the run reads
+// from the first two characters of the entry.
+RunDescription DescriptionOf(const CampaignRunInputs& run) {
+  const GenerateInputs& in = run.inputs;
+  const char* current = in.cold ? "cold" : in.warm ? "warm" : "none";
+  return {run.database,
+          in.terrain_text,
+          std::string(TrimBlanks(std::string_view(in.month_text).substr(0, 2))),
+          in.latitude_text,
+          in.days_text,
+          in.elevation_text,
+          current,
+          run.seed};
 }
 
 JournalRun EntryFor(const CampaignRunInputs& run, const RunOutcome& outcome,
@@ -29,7 +39,8 @@ JournalRun EntryFor(const CampaignRunInputs& run, const RunOutcome& outcome,
   if (const auto* report = std::get_if<Report>(&outcome)) {
     entry.outcome = OutcomeKind::kReport;
     entry.report = report->text;
-    entry.days_reported = ReportedDays(run.inputs);
+    entry.records_json = ReportJson(DescriptionOf(run), *report);
+    entry.days_reported = static_cast<std::int32_t>(report->records.days.size());
   } else if (std::holds_alternative<BaselineFailure>(outcome)) {
     entry.outcome = OutcomeKind::kBaselineFailure;
   } else {
@@ -77,6 +88,27 @@ RunOutcome GenerateInCampaign(CampaignJournal& journal, CampaignPosition& positi
   position.last_run = journal.Append(entry, position.last_run);
   position.next_day += entry.days_reported;
   return outcome;
+}
+
+RunOutcome StoredOutcome(const JournalRun& run) {
+  switch (run.outcome) {
+    case OutcomeKind::kReport:
+      break;
+    case OutcomeKind::kBaselineFailure:
+      return BaselineFailure{};
+    case OutcomeKind::kError:
+      return WeatherError(run.error_number, run.error_text);
+  }
+  Report report{run.report, {}};
+  if (!run.records_json.empty()) {
+    try {
+      report.records = ReportFromJson(run.records_json).records;
+    } catch (const ReportDocumentError& error) {
+      throw JournalError("the day records of run " + std::to_string(run.number) +
+                         " cannot be read: " + error.what());
+    }
+  }
+  return report;
 }
 
 std::string UtcTimestampNow() {

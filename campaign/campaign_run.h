@@ -38,6 +38,10 @@ RunOutcome GenerateInCampaign(CampaignJournal& journal, CampaignPosition& positi
                               DataSource& source, WeatherState& weather,
                               const CampaignRunInputs& run);
 
+/// A journaled run's end as Generate gave it: its report with its day records read back, the
+/// baseline failure, or its error. JournalError when its records cannot be read.
+RunOutcome StoredOutcome(const JournalRun& run);
+
 /// The current time as the journal writes it: UTC, ISO 8601, to the second.
 std::string UtcTimestampNow();
 

@@ -44,17 +44,9 @@ void CliCampaign::WriteHistory(std::ostream& out) const {
 }
 
 std::optional<RunOutcome> CliCampaign::StoredOutcome(std::int64_t number) const {
-  std::optional<JournalRun> run = journal_.Run(number);
+  const std::optional<JournalRun> run = journal_.Run(number);
   if (!run) return std::nullopt;
-  switch (run->outcome) {
-    case OutcomeKind::kReport:
-      return RunOutcome(Report{std::move(run->report), {}});
-    case OutcomeKind::kBaselineFailure:
-      return RunOutcome(BaselineFailure{});
-    case OutcomeKind::kError:
-      break;
-  }
-  return RunOutcome(WeatherError(run->error_number, run->error_text));
+  return weathergen::StoredOutcome(*run);
 }
 
 void CliCampaign::FillFromLastRun(CliOptions& options) const {

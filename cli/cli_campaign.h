@@ -22,7 +22,7 @@ class CliCampaign {
   /// --history: the runs in order, one line each under a heading, fields between tabs.
   void WriteHistory(std::ostream& out) const;
   /// --run N: run `number` as it ended, to be written as a fresh run's outcome is; none when the
-  /// journal has no such run.
+  /// journal has no such run. JournalError when its records cannot be read.
   std::optional<RunOutcome> StoredOutcome(std::int64_t number) const;
 
   /// The inputs the command line did not give take the values of the journal's last run; the

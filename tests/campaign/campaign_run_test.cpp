@@ -4,6 +4,7 @@
 
 #include <regex>
 
+#include "campaign/journal_error.h"
 #include "generator/start_up.h"
 #include "tests/campaign/journal_test_support.h"
 #include "tests/cli/cli_fixture.h"
@@ -124,6 +125,48 @@ TEST(CampaignRun, RunsAreJournaledWithTheirInputsAndDays) {
   EXPECT_EQ(runs[1].days_reported, 3);
   EXPECT_TRUE(std::regex_match(runs[1].ran_at, std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ)")))
       << runs[1].ran_at;
+}
+
+// The records count the campaign's days across its runs beside each report's own, and come
+// back from the journal as the run gave them.
+TEST(CampaignRun, RecordsCarryTheCampaignDay) {
+  const std::string database = WEATHERGEN_BUNDLED_DATABASE;
+  TemporaryFolder folder;
+  const fs::path path = folder.path() / "c.wgcampaign";
+  RunInNewProgram(path, database, {database, Inputs("Plains", 1, "5"), 29});
+  const RunOutcome outcome =
+      RunInNewProgram(path, database, {database, Inputs("Forest", 2, "3"), 4});
+  ASSERT_TRUE(std::holds_alternative<Report>(outcome));
+  const Report& report = std::get<Report>(outcome);
+  ASSERT_EQ(report.records.days.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(report.records.days[i].day, i + 1);
+    EXPECT_EQ(report.records.days[i].campaign_day, 6 + i);
+  }
+
+  const JournalRun stored = *CampaignJournal::Open(path, database).LastRun();
+  const RunOutcome again = StoredOutcome(stored);
+  ASSERT_TRUE(std::holds_alternative<Report>(again));
+  EXPECT_EQ(std::get<Report>(again).text, report.text);
+  EXPECT_TRUE(std::get<Report>(again).records == report.records);
+  EXPECT_NE(stored.records_json.find("\"terrain\": \"Forest\""), std::string::npos);
+  EXPECT_NE(stored.records_json.find("\"seed\": 4"), std::string::npos);
+}
+
+TEST(CampaignRun, StoredOutcomesOtherThanReports) {
+  JournalRun run = testing::SampleRun();
+  run.outcome = OutcomeKind::kBaselineFailure;
+  EXPECT_TRUE(std::holds_alternative<BaselineFailure>(StoredOutcome(run)));
+  run.outcome = OutcomeKind::kError;
+  run.error_number = 3021;
+  run.error_text = "No current record.";
+  const RunOutcome error = StoredOutcome(run);
+  ASSERT_TRUE(std::holds_alternative<WeatherError>(error));
+  EXPECT_EQ(std::get<WeatherError>(error).number(), 3021);
+  EXPECT_STREQ(std::get<WeatherError>(error).what(), "No current record.");
+  run.outcome = OutcomeKind::kReport;
+  run.records_json = "{not json";
+  EXPECT_THROW(StoredOutcome(run), JournalError);
 }
 
 struct EndRow {

@@ -58,25 +58,36 @@ TEST(CampaignBinary, KilledRunsLeaveAJournalThatGoesOn) {
           journal, {"--terrain", "Plains", "--month", "1", "--days", "5", "--seed", "29"}, out)),
       0);
 
+  // How long a whole long run takes here, appended to a copy of the journal: the kills are
+  // spread over it and a little beyond.
+  const fs::path copy = folder.path() / "copy.wgcampaign";
+  fs::copy_file(journal, copy);
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_EQ(WaitForExit(StartBinary(copy, {"--days", "32767", "--seed", "99"}, "/dev/null")), 0);
+  const auto whole = std::chrono::steady_clock::now() - start;
+  fs::remove(copy);
+
   int kept = 0;
   int lost = 0;
-  const int delays_ms[] = {0, 20, 50, 80, 110, 140, 170, 200, 260};
-  for (std::size_t i = 0; i < std::size(delays_ms); ++i) {
+  const double fractions[] = {0.0, 0.1, 0.3, 0.5, 0.7, 0.85, 0.95, 1.05, 1.3};
+  for (std::size_t i = 0; i < std::size(fractions); ++i) {
+    const auto delay = std::chrono::duration_cast<std::chrono::microseconds>(whole * fractions[i]);
+    const std::string moment = std::to_string(delay.count() / 1000) + " ms";
     const std::optional<JournalRun> before =
         CampaignJournal::Open(journal, WEATHERGEN_BUNDLED_DATABASE).LastRun();
     ASSERT_TRUE(before);
     const std::uint32_t seed = 100 + static_cast<std::uint32_t>(i);
     const pid_t child =
         StartBinary(journal, {"--days", "32767", "--seed", std::to_string(seed)}, "/dev/null");
-    std::this_thread::sleep_for(std::chrono::milliseconds(delays_ms[i]));
+    std::this_thread::sleep_for(delay);
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
 
-    EXPECT_EQ(QueryFile(journal, "PRAGMA integrity_check"), "ok") << delays_ms[i] << " ms";
+    EXPECT_EQ(QueryFile(journal, "PRAGMA integrity_check"), "ok") << moment;
     const CampaignJournal after(CampaignJournal::Open(journal, WEATHERGEN_BUNDLED_DATABASE));
     ASSERT_TRUE(after.last_run_number() == before->number ||
                 after.last_run_number() == before->number + 1)
-        << delays_ms[i] << " ms: " << after.last_run_number() << " runs";
+        << moment << ": " << after.last_run_number() << " runs";
     EXPECT_EQ(testing::RunText(*after.Run(before->number)), testing::RunText(*before));
     if (after.last_run_number() == before->number) {
       ++lost;
@@ -94,10 +105,12 @@ TEST(CampaignBinary, KilledRunsLeaveAJournalThatGoesOn) {
     ResumeCampaign(last, window.source, window.weather);
     const std::string expected = ReportOf(window.Press(PlainsInJanuary("3"), 7));
     ASSERT_EQ(WaitForExit(StartBinary(journal, {"--days", "3", "--seed", "7"}, out)), 0);
-    EXPECT_EQ(FileBytes(out), expected) << delays_ms[i] << " ms";
+    EXPECT_EQ(FileBytes(out), expected) << moment;
   }
   // Which moments the kills met depends on the machine; it is shown, not checked.
-  std::cout << "killed runs lost: " << lost << ", killed too late to stop: " << kept << '\n';
+  std::cout << "a whole run: "
+            << std::chrono::duration_cast<std::chrono::milliseconds>(whole).count()
+            << " ms; killed runs lost: " << lost << ", killed too late to stop: " << kept << '\n';
 }
 
 }  // namespace
