@@ -273,12 +273,14 @@ void CampaignJournal::CreateWithFirstRun(const JournalRun& run) {
           link_error = 0;
         }
       }
-      if (link_error != 0)
-        throw JournalError(link_error == EEXIST
-                               ? "another program created the campaign journal " + path_.string() +
-                                     " meanwhile; this run was not added, run it again"
-                               : "cannot create the campaign journal " + path_.string() + ": " +
-                                     std::generic_category().message(link_error));
+      if (link_error == EEXIST) {
+        throw JournalError("another program created the campaign journal " + path_.string() +
+                           " meanwhile; this run was not added, run it again");
+      }
+      if (link_error != 0) {
+        throw JournalError("cannot create the campaign journal " + path_.string() + ": " +
+                           std::generic_category().message(link_error));
+      }
     }
   } catch (...) {
     ::unlink(temporary.c_str());
