@@ -1,7 +1,10 @@
 #include "campaign/campaign_journal.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -144,6 +147,35 @@ TEST_F(JournalTest, AnAppendWaitsForAnotherWriter) {
   release.join();
   sqlite3_close(other);
   EXPECT_EQ(QueryFile(JournalPath(), "PRAGMA integrity_check"), "ok");
+}
+
+// A program killed in the middle of writing, after SQLite has already written pages into the file
+// itself: the next open rolls the interrupted transaction back, leaving the earlier runs.
+TEST_F(JournalTest, AWriteCutOffMidwayIsRolledBack) {
+  OpenJournal().Append(SampleRun(1), 0);
+  const JournalRun before = *OpenJournal().LastRun();
+
+  const pid_t child = fork();
+  if (child == 0) {
+    sqlite3* connection = nullptr;
+    sqlite3_open(JournalPath().c_str(), &connection);
+    // A cache of a few pages makes SQLite spill the changes into the file before the commit.
+    sqlite3_exec(connection,
+                 "PRAGMA cache_size = 2; BEGIN IMMEDIATE;"
+                 "UPDATE runs SET report = 'half written';"
+                 "CREATE TABLE filler (x); INSERT INTO filler VALUES (zeroblob(4000000));",
+                 nullptr, nullptr, nullptr);
+    raise(SIGKILL);
+  }
+  waitpid(child, nullptr, 0);
+  ASSERT_TRUE(fs::exists(JournalPath().string() + "-journal")) << "nothing was left to roll back";
+
+  const CampaignJournal journal = OpenJournal();
+  EXPECT_EQ(RunText(*journal.LastRun()), RunText(before));
+  EXPECT_EQ(QueryFile(JournalPath(), "SELECT count(*) FROM sqlite_master WHERE name = 'filler'"),
+            "0");
+  EXPECT_EQ(QueryFile(JournalPath(), "PRAGMA integrity_check"), "ok");
+  EXPECT_EQ(FolderNames(), std::vector<std::string>{"c.wgcampaign"});
 }
 
 TEST_F(JournalTest, NewCampaignNeedsAnExistingFolder) {
