@@ -27,6 +27,8 @@ class CampaignJournal {
   ~CampaignJournal();
 
   const std::filesystem::path& path() const { return path_; }
+  /// True for a campaign whose file its first run has yet to make.
+  bool is_new() const { return connection_ == nullptr; }
 
   /// The number of the last run; 0 for a new campaign.
   std::int64_t last_run_number() const;

@@ -167,6 +167,9 @@ int RunCli(const std::vector<std::string>& args, const CliEnvironment& environme
   if (options.campaign) {
     try {
       campaign.emplace(options.campaign->file, source.database_name());
+      if ((options.campaign->history || options.campaign->run) && !campaign->exists()) {
+        throw JournalError("there is no campaign journal " + options.campaign->file);
+      }
       if (options.campaign->history) {
         campaign->WriteHistory(out);
         return kExitReport;

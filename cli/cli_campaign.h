@@ -19,6 +19,8 @@ class CliCampaign {
   /// Opens the journal `file` beside the climate database `database`; JournalError when refused.
   CliCampaign(const std::string& file, const std::string& database);
 
+  /// Whether the journal's file exists: --history and --run N want one.
+  bool exists() const { return !journal_.is_new(); }
   /// --history: the runs in order, one line each under a heading, fields between tabs.
   void WriteHistory(std::ostream& out) const;
   /// --run N: run `number` as it ended, to be written as a fresh run's outcome is; none when the

@@ -130,7 +130,13 @@ TEST_F(CampaignCliTest, NothingIsCreatedWhenTheRunCannotStart) {
   const CliResult unknown = Run({"--terrain", "Nowhere"});
   EXPECT_EQ(unknown.status, kExitUsage);
   EXPECT_FALSE(fs::exists(journal()));
-  EXPECT_EQ(Run({"--history"}).status, kExitReport);
+  for (const std::vector<std::string>& show :
+       {std::vector<std::string>{"--history"}, {"--run", "1"}}) {
+    const CliResult result = Run(show);
+    EXPECT_EQ(result.status, kExitFailure);
+    EXPECT_EQ(result.err,
+              "weathergen-cli: there is no campaign journal " + journal().string() + "\n");
+  }
   EXPECT_FALSE(fs::exists(journal()));
 }
 
