@@ -5,10 +5,12 @@
 
 namespace weathergen {
 
-MersenneRandom MersenneRandom::FromClock() {
+std::uint32_t ClockSeed() {
   const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-  return MersenneRandom(static_cast<std::uint32_t>(ticks ^ (ticks >> 32)));
+  return static_cast<std::uint32_t>(ticks ^ (ticks >> 32));
 }
+
+MersenneRandom MersenneRandom::FromClock() { return MersenneRandom(ClockSeed()); }
 
 float ScriptedRandom::Next() {
   if (next_ >= values_.size()) throw std::logic_error("scripted Rand() values used up");

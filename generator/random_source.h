@@ -6,6 +6,9 @@
 
 namespace weathergen {
 
+/// A seed taken from the clock, as each run of the window takes one.
+std::uint32_t ClockSeed();
+
 /// Where Rand() draws from: uniform single-precision values in [0, 1).
 class RandomSource {
  public:
