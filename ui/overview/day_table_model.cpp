@@ -1,0 +1,113 @@
+#include "ui/overview/day_table_model.h"
+
+#include "ui/overview/precip_kind.h"
+
+namespace weathergen {
+namespace {
+
+QString RecordText(const DayRecord& day) {
+  if (day.record == RecordSpell::kNone) return {};
+  const QString kind =
+      day.record == RecordSpell::kHigh ? QStringLiteral("Highs") : QStringLiteral("Lows");
+  return QStringLiteral("%1, %2 %3")
+      .arg(kind)
+      .arg(day.record_days_left)
+      .arg(day.record_days_left == 1 ? QStringLiteral("day") : QStringLiteral("days"));
+}
+
+QVariant CellText(const DayRecord& day, int column) {
+  const PrecipRecord* precipitation = day.precipitation ? &*day.precipitation : nullptr;
+  switch (column) {
+    case DayTableModel::kDay:
+      return static_cast<int>(day.day);
+    case DayTableModel::kSky:
+      return QString::fromStdString(day.sky);
+    case DayTableModel::kHigh:
+      return static_cast<int>(day.high);
+    case DayTableModel::kLow:
+      return static_cast<int>(day.low);
+    case DayTableModel::kRecord:
+      return RecordText(day);
+    case DayTableModel::kPrecipitation:
+      return precipitation ? QString::fromStdString(precipitation->type) : QString();
+    case DayTableModel::kHours:
+      return precipitation ? QVariant(PrecipHoursOfDay(*precipitation)) : QVariant(QString());
+    case DayTableModel::kRainbow:
+      return precipitation && precipitation->rainbow ? QStringLiteral("Rainbow") : QString();
+    case DayTableModel::kWind:
+      return static_cast<int>(day.wind_speed);
+    case DayTableModel::kWindChill:
+      return day.wind_chill ? QVariant(static_cast<int>(*day.wind_chill)) : QVariant(QString());
+  }
+  return {};
+}
+
+// Empty cells sort before every value; record spells sort lows, then highs, by days left.
+QVariant SortValue(const DayRecord& day, int column) {
+  switch (column) {
+    case DayTableModel::kRecord:
+      return static_cast<int>(day.record) * 100000 + day.record_days_left;
+    case DayTableModel::kHours:
+      return day.precipitation ? PrecipHoursOfDay(*day.precipitation) : -1;
+    case DayTableModel::kRainbow:
+      return day.precipitation && day.precipitation->rainbow ? 1 : 0;
+    case DayTableModel::kWindChill:
+      return day.wind_chill ? static_cast<int>(*day.wind_chill) : -1;
+    default:
+      return CellText(day, column);
+  }
+}
+
+bool IsNumberColumn(int column) {
+  return column == DayTableModel::kDay || column == DayTableModel::kHigh ||
+         column == DayTableModel::kLow || column == DayTableModel::kHours ||
+         column == DayTableModel::kWind || column == DayTableModel::kWindChill;
+}
+
+}  // namespace
+
+DayTableModel::DayTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void DayTableModel::SetRecords(const DayRecords* records) {
+  beginResetModel();
+  records_ = records;
+  endResetModel();
+}
+
+int DayTableModel::rowCount(const QModelIndex& parent) const {
+  if (parent.isValid() || records_ == nullptr) return 0;
+  return static_cast<int>(records_->days.size());
+}
+
+int DayTableModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : kColumnCount;
+}
+
+QVariant DayTableModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || records_ == nullptr || index.row() >= rowCount()) return {};
+  const DayRecord& day = records_->days[static_cast<std::size_t>(index.row())];
+  switch (role) {
+    case Qt::DisplayRole:
+      return CellText(day, index.column());
+    case kSortRole:
+      return SortValue(day, index.column());
+    case Qt::TextAlignmentRole:
+      return IsNumberColumn(index.column()) ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                                            : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+    default:
+      return {};
+  }
+}
+
+QVariant DayTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
+    return QAbstractTableModel::headerData(section, orientation, role);
+  }
+  static const char* const kTitles[kColumnCount] = {
+      "Day",           "Sky",   "High (°F)", "Low (°F)",   "Record",
+      "Precipitation", "Hours", "Rainbow",   "Wind (mph)", "Wind chill (°F colder)"};
+  if (section < 0 || section >= kColumnCount) return {};
+  return QString::fromUtf8(kTitles[section]);
+}
+
+}  // namespace weathergen
