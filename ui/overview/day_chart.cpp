@@ -34,11 +34,11 @@ QColor KindColour(PrecipKind kind) {
     case PrecipKind::kRain:
       return QColor(0x42, 0x8B, 0xE0, 0xB0);
     case PrecipKind::kSnow:
-      return QColor(0x9A, 0xB4, 0xD4, 0xC0);
+      return QColor(0x8C, 0xD8, 0xF4, 0xC8);
     case PrecipKind::kIce:
-      return QColor(0x26, 0xA6, 0x9A, 0xB0);
+      return QColor(0x1E, 0x9E, 0x78, 0xB8);
     case PrecipKind::kFog:
-      return QColor(0x90, 0x90, 0x90, 0xB0);
+      return QColor(0x8A, 0x8A, 0x8A, 0xB0);
     case PrecipKind::kPhenomenon:
       return QColor(0xD8, 0x1B, 0x60, 0xB0);
     case PrecipKind::kOther:
@@ -82,34 +82,36 @@ std::vector<LegendItem> LegendItems() {
   return items;
 }
 
-void DrawMarker(QPainter& painter, Marker marker, const QColor& colour, QPointF at, double size) {
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(colour);
+// The outline of a filled marker centred on `at`.
+QPolygonF MarkerShape(Marker marker, QPointF at, double size) {
   const double half = size / 2;
   switch (marker) {
-    case Marker::kLine:
-      painter.setPen(QPen(colour, 2));
-      painter.drawLine(QPointF(at.x() - size, at.y()), QPointF(at.x() + size, at.y()));
-      break;
-    case Marker::kBar:
-      painter.drawRect(QRectF(at.x() - half, at.y() - half, size, size));
-      break;
     case Marker::kUp:
-      painter.drawPolygon(QPolygonF{QPointF(at.x(), at.y() - half),
-                                    QPointF(at.x() + half, at.y() + half),
-                                    QPointF(at.x() - half, at.y() + half)});
-      break;
+      return {QPointF(at.x(), at.y() - half), QPointF(at.x() + half, at.y() + half),
+              QPointF(at.x() - half, at.y() + half)};
     case Marker::kDown:
-      painter.drawPolygon(QPolygonF{QPointF(at.x(), at.y() + half),
-                                    QPointF(at.x() + half, at.y() - half),
-                                    QPointF(at.x() - half, at.y() - half)});
-      break;
+      return {QPointF(at.x(), at.y() + half), QPointF(at.x() + half, at.y() - half),
+              QPointF(at.x() - half, at.y() - half)};
     case Marker::kDiamond:
-      painter.drawPolygon(QPolygonF{QPointF(at.x(), at.y() - half), QPointF(at.x() + half, at.y()),
-                                    QPointF(at.x(), at.y() + half),
-                                    QPointF(at.x() - half, at.y())});
+      return {QPointF(at.x(), at.y() - half), QPointF(at.x() + half, at.y()),
+              QPointF(at.x(), at.y() + half), QPointF(at.x() - half, at.y())};
+    case Marker::kLine:
+    case Marker::kBar:
       break;
   }
+  return QPolygonF(QRectF(at.x() - half, at.y() - half, size, size));
+}
+
+void DrawMarker(QPainter& painter, Marker marker, const QColor& colour, QPointF at, double size) {
+  if (marker == Marker::kLine) {
+    painter.setPen(QPen(colour, 2));
+    painter.drawLine(QPointF(at.x() - size / 2 - 1, at.y()),
+                     QPointF(at.x() + size / 2 + 1, at.y()));
+    return;
+  }
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(colour);
+  painter.drawPolygon(MarkerShape(marker, at, size));
 }
 
 // Where the parts of the chart go within an area, for one font.
@@ -338,7 +340,7 @@ void DayChart::Paint(QPainter& painter, const QRect& area) const {
                    x_title);
 
   painter.save();
-  painter.setClipRect(plot.united(layout.wind));
+  painter.setClipRect(plot.united(layout.wind).toAlignedRect());
   if (chosen_) {
     const double x = x_of(static_cast<double>(*chosen_));
     const double width = std::max(day_width, 3.0);
@@ -354,9 +356,10 @@ void DayChart::Paint(QPainter& painter, const QRect& area) const {
       const ChartDay& day = days_[index];
       if (!day.precip) continue;
       const double top = std::min(hours.Y(day.precip_hours), plot.bottom() - 2);
-      painter.fillRect(QRectF(x_of(static_cast<double>(index)) - bar_width / 2, top, bar_width,
-                              plot.bottom() - top),
-                       KindColour(*day.precip));
+      // Whole pixels: a fractional rectangle takes the raster engine's slow path.
+      const QRectF bar(x_of(static_cast<double>(index)) - bar_width / 2, top, bar_width,
+                       plot.bottom() - top);
+      painter.fillRect(bar.toRect(), KindColour(*day.precip));
     }
     QPolygonF highs, lows, winds;
     for (std::size_t index = begin; index < end; ++index) {
@@ -388,17 +391,21 @@ void DayChart::Paint(QPainter& painter, const QRect& area) const {
       if (day.wind_chill) DrawMarker(painter, Marker::kDiamond, kWindChillColour, winds[at], mark);
     }
   } else {
-    // Several days per pixel column: each column shows the range of its days.
+    // Several days per pixel column: each column shows the range of its days. Thousands of
+    // columns: each colour is drawn in one call.
     const int columns = static_cast<int>(std::ceil(plot.width()));
     const std::vector<ColumnRange> ranges = ColumnRanges(days_, first_, span_, columns);
     QVector<QLineF> band, high_lines, low_lines, wind_lines;
+    QVector<QLineF> bars[std::size(kPrecipKinds)];
+    QPainterPath record_highs, record_lows, wind_chills;
+    const double small = 0.6 * mark;
     for (int column = 0; column < columns; ++column) {
       const ColumnRange& range = ranges[static_cast<std::size_t>(column)];
       if (range.count == 0) continue;
       const double x = plot.left() + column + 0.5;
       if (range.precip) {
         const double top = std::min(hours.Y(range.precip_hours), plot.bottom() - 2);
-        painter.fillRect(QRectF(x - 0.5, top, 1, plot.bottom() - top), KindColour(*range.precip));
+        bars[static_cast<std::size_t>(*range.precip)] << QLineF(x, top, x, plot.bottom());
       }
       band << QLineF(x, temperature.Y(range.low_max), x, temperature.Y(range.high_min));
       high_lines << QLineF(x, temperature.Y(range.high_min) + 0.5, x,
@@ -406,8 +413,25 @@ void DayChart::Paint(QPainter& painter, const QRect& area) const {
       low_lines << QLineF(x, temperature.Y(range.low_min) + 0.5, x,
                           temperature.Y(range.low_max) - 0.5);
       wind_lines << QLineF(x, wind.Y(range.wind_min) + 0.5, x, wind.Y(range.wind_max) - 0.5);
+      if (range.record_high) {
+        record_highs.addPolygon(
+            MarkerShape(Marker::kUp, QPointF(x, temperature.Y(range.high_max) - small), small));
+      }
+      if (range.record_low) {
+        record_lows.addPolygon(
+            MarkerShape(Marker::kDown, QPointF(x, temperature.Y(range.low_min) + small), small));
+      }
+      if (range.wind_chill) {
+        wind_chills.addPolygon(
+            MarkerShape(Marker::kDiamond, QPointF(x, wind.Y(range.wind_max)), small));
+      }
     }
     painter.setRenderHint(QPainter::Antialiasing, false);
+    // One-pixel bars as lines: the raster engine's quick path, where rectangles take the slow one.
+    for (PrecipKind kind : kPrecipKinds) {
+      painter.setPen(QPen(KindColour(kind), 1));
+      painter.drawLines(bars[static_cast<std::size_t>(kind)]);
+    }
     painter.setPen(QPen(kBandColour, 1));
     painter.drawLines(band);
     painter.setPen(QPen(kHighColour, 1));
@@ -417,24 +441,9 @@ void DayChart::Paint(QPainter& painter, const QRect& area) const {
     painter.setPen(QPen(kWindColour, 1));
     painter.drawLines(wind_lines);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    const double small = 0.6 * mark;
-    for (int column = 0; column < columns; ++column) {
-      const ColumnRange& range = ranges[static_cast<std::size_t>(column)];
-      if (range.count == 0) continue;
-      const double x = plot.left() + column + 0.5;
-      if (range.record_high) {
-        DrawMarker(painter, Marker::kUp, kRecordHighColour,
-                   QPointF(x, temperature.Y(range.high_max) - small), small);
-      }
-      if (range.record_low) {
-        DrawMarker(painter, Marker::kDown, kRecordLowColour,
-                   QPointF(x, temperature.Y(range.low_min) + small), small);
-      }
-      if (range.wind_chill) {
-        DrawMarker(painter, Marker::kDiamond, kWindChillColour, QPointF(x, wind.Y(range.wind_max)),
-                   small);
-      }
-    }
+    painter.fillPath(record_highs, kRecordHighColour);
+    painter.fillPath(record_lows, kRecordLowColour);
+    painter.fillPath(wind_chills, kWindChillColour);
   }
   painter.restore();
   painter.setPen(kInkColour);
