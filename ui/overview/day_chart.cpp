@@ -149,7 +149,7 @@ ChartLayout LayOut(const QRect& area, const QFontMetrics& metrics) {
   const double top = layout.legend.bottom() + line * 0.6;
   const double bottom = area.bottom() - 2.4 * line;
   const double height = std::max(bottom - top, 40.0);
-  const double gap = 0.8 * line;
+  const double gap = 1.2 * line;
   const double wind_height = std::max(height * 0.2, 2.5 * line);
   layout.temperatures = QRectF(left, top, width, std::max(height - wind_height - gap, 20.0));
   layout.wind = QRectF(left, layout.temperatures.bottom() + gap, width, wind_height);

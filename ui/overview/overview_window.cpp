@@ -79,7 +79,6 @@ void OverviewWindow::CreateWidgets() {
 
   chart_ = new DayChart(this);
   chart_->setObjectName(QStringLiteral("overview_chart"));
-  chart_->setToolTip(QStringLiteral("Wheel to zoom, drag to pan, double-click for the whole run"));
   chart_->SetHoverText(
       [this](std::size_t index) { return EntryText(report_.text, report_.records.days[index]); });
   connect(chart_, &DayChart::DayClicked, this, &OverviewWindow::ChooseEntry);
@@ -103,8 +102,12 @@ void OverviewWindow::CreateWidgets() {
   for (int column = 0; column < DayTableModel::kColumnCount; ++column) {
     const QString title = days_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
     int width = metrics.horizontalAdvance(title) + 3 * metrics.averageCharWidth() + 16;
+    // The longest texts the bundled data gives these columns.
     if (column == DayTableModel::kSky || column == DayTableModel::kPrecipitation) {
       width = std::max(width, metrics.horizontalAdvance(QStringLiteral("Monsoon downpour")) + 16);
+    }
+    if (column == DayTableModel::kRecord) {
+      width = std::max(width, metrics.horizontalAdvance(QStringLiteral("Highs, 10 days")) + 16);
     }
     table_->setColumnWidth(column, width);
   }
@@ -125,7 +128,9 @@ void OverviewWindow::CreateWidgets() {
   entry_->setReadOnly(true);
   entry_->setLineWrapMode(QPlainTextEdit::NoWrap);
   entry_->setTabStopDistance(8 * QFontMetricsF(entry_->font()).averageCharWidth());
-  entry_->setPlaceholderText(QStringLiteral("Choose a day to read its entry."));
+  entry_->setPlaceholderText(
+      QStringLiteral("Choose a day in the chart or the table to read its entry. In the chart, the "
+                     "wheel zooms, a drag pans and a double click shows the whole run."));
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(totals_, 1);

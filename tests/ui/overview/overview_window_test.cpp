@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <cstdlib>
 
@@ -144,6 +145,19 @@ class OverviewWindowTest : public QObject {
     QTest::mouseClick(&chart, Qt::LeftButton, {}, chart.PointOfDay(entry));
     QCOMPARE(chosen.size(), 2);
     QCOMPARE(chosen.last().first().toInt(), entry);
+  }
+
+  void HoveringADayShowsItsEntry() {
+    const Report report = SixDays();
+    ShownOverview overview(report);
+    QVERIFY(overview.shown);
+    DayChart& chart = overview.window.chart();
+    const QPoint at = chart.PointOfDay(3);
+    QHelpEvent hover(QEvent::ToolTip, at, chart.mapToGlobal(at));
+    QApplication::sendEvent(&chart, &hover);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), weathergen::EntryText(report.text, report.records.days[3]));
+    QVERIFY(QToolTip::text().startsWith(" 4.) Clear, High = 91"));
   }
 
   void ChoosingARowInTheTableTellsIt() {
