@@ -1,5 +1,8 @@
 #include "ui/overview/day_table_model.h"
 
+#include <limits>
+#include <optional>
+
 #include "ui/overview/precip_kind.h"
 
 namespace weathergen {
@@ -15,53 +18,66 @@ QString RecordText(const DayRecord& day) {
       .arg(day.record_days_left == 1 ? QStringLiteral("day") : QStringLiteral("days"));
 }
 
-QVariant CellText(const DayRecord& day, int column) {
-  const PrecipRecord* precipitation = day.precipitation ? &*day.precipitation : nullptr;
-  switch (column) {
-    case DayTableModel::kDay:
-      return static_cast<int>(day.day);
-    case DayTableModel::kSky:
-      return QString::fromStdString(day.sky);
-    case DayTableModel::kHigh:
-      return static_cast<int>(day.high);
-    case DayTableModel::kLow:
-      return static_cast<int>(day.low);
-    case DayTableModel::kRecord:
-      return RecordText(day);
-    case DayTableModel::kPrecipitation:
-      return precipitation ? QString::fromStdString(precipitation->type) : QString();
-    case DayTableModel::kHours:
-      return precipitation ? QVariant(PrecipHoursOfDay(*precipitation)) : QVariant(QString());
-    case DayTableModel::kRainbow:
-      return precipitation && precipitation->rainbow ? QStringLiteral("Rainbow") : QString();
-    case DayTableModel::kWind:
-      return static_cast<int>(day.wind_speed);
-    case DayTableModel::kWindChill:
-      return day.wind_chill ? QVariant(static_cast<int>(*day.wind_chill)) : QVariant(QString());
-  }
-  return {};
-}
-
-// Empty cells sort before every value; record spells sort lows, then highs, by days left.
-QVariant SortValue(const DayRecord& day, int column) {
-  switch (column) {
-    case DayTableModel::kRecord:
-      return static_cast<int>(day.record) * 100000 + day.record_days_left;
-    case DayTableModel::kHours:
-      return day.precipitation ? PrecipHoursOfDay(*day.precipitation) : -1;
-    case DayTableModel::kRainbow:
-      return day.precipitation && day.precipitation->rainbow ? 1 : 0;
-    case DayTableModel::kWindChill:
-      return day.wind_chill ? static_cast<int>(*day.wind_chill) : -1;
-    default:
-      return CellText(day, column);
-  }
-}
-
 bool IsNumberColumn(int column) {
   return column == DayTableModel::kDay || column == DayTableModel::kHigh ||
          column == DayTableModel::kLow || column == DayTableModel::kHours ||
          column == DayTableModel::kWind || column == DayTableModel::kWindChill;
+}
+
+// The value of a number column; empty where the day has none (a dry day's hours).
+std::optional<int> NumberOf(const DayRecord& day, int column) {
+  switch (column) {
+    case DayTableModel::kDay:
+      return day.day;
+    case DayTableModel::kHigh:
+      return day.high;
+    case DayTableModel::kLow:
+      return day.low;
+    case DayTableModel::kHours:
+      if (day.precipitation) return PrecipHoursOfDay(*day.precipitation);
+      return std::nullopt;
+    case DayTableModel::kWind:
+      return day.wind_speed;
+    case DayTableModel::kWindChill:
+      if (day.wind_chill) return *day.wind_chill;
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// Numbers written plainly, as the report writes them: no group separators of the locale.
+QString CellText(const DayRecord& day, int column) {
+  if (IsNumberColumn(column)) {
+    const std::optional<int> number = NumberOf(day, column);
+    return number ? QString::number(*number) : QString();
+  }
+  const PrecipRecord* precipitation = day.precipitation ? &*day.precipitation : nullptr;
+  switch (column) {
+    case DayTableModel::kSky:
+      return QString::fromStdString(day.sky);
+    case DayTableModel::kRecord:
+      return RecordText(day);
+    case DayTableModel::kPrecipitation:
+      return precipitation ? QString::fromStdString(precipitation->type) : QString();
+    case DayTableModel::kRainbow:
+      return precipitation && precipitation->rainbow ? QStringLiteral("Rainbow") : QString();
+  }
+  return {};
+}
+
+// Numbers sort as numbers, empty cells before every value; record spells sort lows, then highs,
+// by days left.
+QVariant SortValue(const DayRecord& day, int column) {
+  if (IsNumberColumn(column)) {
+    return NumberOf(day, column).value_or(std::numeric_limits<int>::min());
+  }
+  switch (column) {
+    case DayTableModel::kRecord:
+      return static_cast<int>(day.record) * 100000 + day.record_days_left;
+    case DayTableModel::kRainbow:
+      return day.precipitation && day.precipitation->rainbow ? 1 : 0;
+  }
+  return CellText(day, column);
 }
 
 }  // namespace

@@ -198,6 +198,32 @@ class OverviewWindowTest : public QObject {
     QVERIFY(!overview.window.table().currentIndex().isValid());
   }
 
+  // Numbers sort as numbers (9 before 10, -3 first), days without a value before all others.
+  void TableSortsByValue_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QList<int>>("days");
+    QTest::addRow("high") << static_cast<int>(DayTableModel::kHigh) << QList<int>{3, 1, 2, 4};
+    QTest::addRow("hours") << static_cast<int>(DayTableModel::kHours) << QList<int>{1, 3, 4, 2};
+    QTest::addRow("wind chill") << static_cast<int>(DayTableModel::kWindChill)
+                                << QList<int>{1, 4, 2, 3};
+  }
+  void TableSortsByValue() {
+    QFETCH(int, column);
+    QFETCH(QList<int>, days);
+    DayRecord warm = WetDay(10, 0, "Rain", 30);
+    warm.wind_chill = 9;
+    DayRecord cold = WetDay(-3, -20, "Snow", 9);
+    cold.wind_chill = 12;
+    OverviewWindow window;
+    window.ShowRun(FixtureReport({FixtureDay(9, 0), warm, cold, WetDay(100, 70, "Rain", 10)}));
+    window.table().sortByColumn(column, Qt::AscendingOrder);
+    QList<int> sorted;
+    for (int row = 0; row < 4; ++row) {
+      sorted << window.sorted_days().index(row, DayTableModel::kDay).data().toInt();
+    }
+    QCOMPARE(sorted, days);
+  }
+
   void TableCopiesAsTabSeparatedText() {
     ShownOverview overview(SixDays());
     const QString header =
