@@ -12,7 +12,6 @@
 #include <variant>
 
 #include "bench/bench_inputs.h"
-#include "bench/synthetic_run.h"
 #include "generator/generate.h"
 #include "ui/overview/day_chart.h"
 #include "ui/overview/overview_window.h"
@@ -129,23 +128,21 @@ void ClickToReport(benchmark::State& state, const std::string& terrain) {
 }
 
 // The overview taking a 32767-day run and painting its chart and table, what the user waits
-// for once the run is over. Runs that do not fill their records yet are stood in for by
-// made-up days (the synthetic_records counter says so).
+// for once the run is over.
 void OverviewOpens(benchmark::State& state, const GenerateInputs& inputs) {
-  RunOutcome outcome = RunOnBundledDatabase(inputs);
-  auto* report = std::get_if<Report>(&outcome);
-  if (report == nullptr) {
-    state.SkipWithError("the run did not end with its report");
+  const RunOutcome outcome = RunOnBundledDatabase(inputs);
+  const auto* report = std::get_if<Report>(&outcome);
+  if (report == nullptr || report->records.days.size() != static_cast<std::size_t>(kLongestRun)) {
+    state.SkipWithError("the run did not end with its report and a record of each day");
     return;
   }
-  const bool synthetic = report->records.days.empty();
-  if (synthetic) *report = SyntheticRun(kLongestRun, kSeed);
   OverviewWindow window;
   window.resize(1100, 820);
   window.show();
   QApplication::processEvents();
   for (auto _ : state) {
     window.ShowRun(*report);
+    // What the event loop does next, and then the chart and the table painted for certain.
     QApplication::processEvents();
     window.chart().repaint();
     window.table().viewport()->repaint();
@@ -155,7 +152,6 @@ void OverviewOpens(benchmark::State& state, const GenerateInputs& inputs) {
     state.ResumeTiming();
   }
   state.counters["days"] = static_cast<double>(report->records.days.size());
-  state.counters["synthetic_records"] = synthetic ? 1 : 0;
 }
 
 void RegisterAll(const std::vector<BenchCase>& cases) {

@@ -307,7 +307,8 @@ void DayChart::Paint(QPainter& painter, const QRect& area) const {
     wind_low = std::min(wind_low, days_[index].wind_speed);
     wind_high = std::max(wind_high, days_[index].wind_speed);
   }
-  const Scale temperature = RoundScale(coldest, warmest, plot, 10);
+  // A few degrees of room beyond the extremes for the record markers.
+  const Scale temperature = RoundScale(coldest - 4, warmest + 4, plot, 10);
   Scale hours;
   hours.plot = plot;
   hours.low = 0;
