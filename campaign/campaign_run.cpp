@@ -111,6 +111,10 @@ RunOutcome StoredOutcome(const JournalRun& run) {
   return report;
 }
 
+RunDescription DescribeJournalRun(const JournalRun& run) {
+  return DescriptionOf({run.database, run.inputs, run.seed});
+}
+
 std::string UtcTimestampNow() {
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   std::tm utc{};

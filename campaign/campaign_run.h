@@ -5,6 +5,7 @@
 #include <string>
 
 #include "campaign/campaign_journal.h"
+#include "export/run_description.h"
 #include "generator/generate.h"
 #include "weather_db/data_source.h"
 
@@ -41,6 +42,9 @@ RunOutcome GenerateInCampaign(CampaignJournal& journal, CampaignPosition& positi
 /// A journaled run's end as Generate gave it: its report with its day records read back, the
 /// baseline failure, or its error. JournalError when its records cannot be read.
 RunOutcome StoredOutcome(const JournalRun& run);
+
+/// A journaled run's inputs and seed as the export describes a run.
+RunDescription DescribeJournalRun(const JournalRun& run);
 
 /// The current time as the journal writes it: UTC, ISO 8601, to the second.
 std::string UtcTimestampNow();

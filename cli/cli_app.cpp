@@ -8,6 +8,7 @@
 #include "cli/cli_campaign.h"
 #include "cli/cli_help.h"
 #include "cli/cli_options.h"
+#include "cli/report_output.h"
 #include "generator/generate.h"
 #include "generator/random_source.h"
 #include "generator/start_up.h"
@@ -123,11 +124,17 @@ GenerateInputs InputsFor(const CliOptions& options, std::string terrain, std::st
   return inputs;
 }
 
-// The end of a run, fresh or shown again from a journal: the report on `out`, or its message.
-int WriteOutcome(const RunOutcome& outcome, std::ostream& out, std::ostream& err) {
+// The end of a run, fresh or shown again from a journal: the report in the chosen format, or
+// its message.
+int WriteOutcome(const RunOutcome& outcome, const CliOptions& options, const RunDescription& run,
+                 std::ostream& out, std::ostream& err) {
   if (const auto* report = std::get_if<Report>(&outcome)) {
-    out.write(report->text.data(), static_cast<std::streamsize>(report->text.size()));
-    out.flush();
+    try {
+      WriteReport(options, run, *report, out);
+    } catch (const std::system_error& error) {
+      err << kProgram << ": " << error.what() << '\n';
+      return kExitFailure;
+    }
     return kExitReport;
   }
   if (std::holds_alternative<BaselineFailure>(outcome)) {
@@ -136,6 +143,13 @@ int WriteOutcome(const RunOutcome& outcome, std::ostream& out, std::ostream& err
     ReportError(err, std::get<WeatherError>(outcome));
   }
   return kExitFailure;
+}
+
+// The report file would replace the journal: the same file, or the name of a journal to come.
+bool IsSameJournal(const std::string& output, const std::string& journal) {
+  std::error_code unknown;
+  return IsSameFile(output, journal) || std::filesystem::weakly_canonical(output, unknown) ==
+                                            std::filesystem::weakly_canonical(journal, unknown);
 }
 
 int CampaignFailure(std::ostream& err, const JournalError& error) {
@@ -162,11 +176,20 @@ int RunCli(const std::vector<std::string>& args, const CliEnvironment& environme
   DataSource source;
   WeatherState weather;
   weather.app_dir = environment.current_dir.string();
-  source.SetDatabaseName(ChooseDatabase(options, environment, err));
+  const std::string database = ChooseDatabase(options, environment, err);
+  if (options.output && IsSameFile(*options.output, database)) {
+    return UsageFailure(err, "--output " + *options.output +
+                                 " is the database being read; it is never written");
+  }
+  source.SetDatabaseName(database);
   std::optional<CliCampaign> campaign;
   if (options.campaign) {
+    if (options.output && IsSameJournal(*options.output, options.campaign->file)) {
+      return UsageFailure(err, "--output " + *options.output +
+                                   " is the campaign journal; the report is written elsewhere");
+    }
     try {
-      campaign.emplace(options.campaign->file, source.database_name());
+      campaign.emplace(options.campaign->file, database);
       if ((options.campaign->history || options.campaign->run) && !campaign->exists()) {
         throw JournalError("there is no campaign journal " + options.campaign->file);
       }
@@ -175,12 +198,12 @@ int RunCli(const std::vector<std::string>& args, const CliEnvironment& environme
         return kExitReport;
       }
       if (const std::optional<std::int64_t> number = options.campaign->run) {
-        const std::optional<RunOutcome> stored = campaign->StoredOutcome(*number);
+        const std::optional<ShownRun> stored = campaign->StoredRun(*number);
         if (!stored) {
           return UsageFailure(err, "the campaign journal " + options.campaign->file +
                                        " has no run " + std::to_string(*number));
         }
-        return WriteOutcome(*stored, out, err);
+        return WriteOutcome(stored->outcome, options, stored->description, out, err);
       }
       campaign->FillFromLastRun(options);
     } catch (const JournalError& error) {
@@ -208,17 +231,18 @@ int RunCli(const std::vector<std::string>& args, const CliEnvironment& environme
                  " is not in the month list; the months are:" + Listing(lists.months, false));
   }
 
+  const std::uint32_t seed = options.seed ? *options.seed : ClockSeed();
+  const RunDescription run = DescribeRun(options, database, *terrain, *month, seed);
   const GenerateInputs inputs = InputsFor(options, std::move(*terrain), std::move(*month));
   if (campaign) {
     try {
-      return WriteOutcome(campaign->Run(source, weather, inputs, options.seed), out, err);
+      return WriteOutcome(campaign->Run(source, weather, inputs, seed), options, run, out, err);
     } catch (const JournalError& error) {
       return CampaignFailure(err, error);
     }
   }
-  MersenneRandom random =
-      options.seed ? MersenneRandom(*options.seed) : MersenneRandom::FromClock();
-  return WriteOutcome(Generate(source, weather, random, inputs), out, err);
+  MersenneRandom random(seed);
+  return WriteOutcome(Generate(source, weather, random, inputs), options, run, out, err);
 }
 
 }  // namespace weathergen

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "campaign/campaign_run.h"
-#include "generator/random_source.h"
 #include "weather_db/error.h"
 #include "weather_db/number_text.h"
 
@@ -43,10 +42,10 @@ void CliCampaign::WriteHistory(std::ostream& out) const {
   }
 }
 
-std::optional<RunOutcome> CliCampaign::StoredOutcome(std::int64_t number) const {
+std::optional<ShownRun> CliCampaign::StoredRun(std::int64_t number) const {
   const std::optional<JournalRun> run = journal_.Run(number);
   if (!run) return std::nullopt;
-  return weathergen::StoredOutcome(*run);
+  return ShownRun{StoredOutcome(*run), DescribeJournalRun(*run)};
 }
 
 void CliCampaign::FillFromLastRun(CliOptions& options) const {
@@ -64,11 +63,9 @@ void CliCampaign::FillFromLastRun(CliOptions& options) const {
 }
 
 RunOutcome CliCampaign::Run(DataSource& source, WeatherState& weather, const GenerateInputs& inputs,
-                            std::optional<std::uint32_t> seed) {
+                            std::uint32_t seed) {
   CampaignPosition position = ResumeCampaign(last_, source, weather);
-  const CampaignRunInputs run{database_, inputs, seed ? *seed : MersenneRandom::ClockSeed()};
-  RunOutcome outcome = GenerateInCampaign(journal_, position, source, weather, run);
-  return outcome;
+  return GenerateInCampaign(journal_, position, source, weather, {database_, inputs, seed});
 }
 
 }  // namespace weathergen

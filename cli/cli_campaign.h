@@ -7,10 +7,17 @@
 
 #include "campaign/campaign_journal.h"
 #include "cli/cli_options.h"
+#include "export/run_description.h"
 #include "generator/generate.h"
 #include "weather_db/data_source.h"
 
 namespace weathergen {
+
+/// A journaled run as --run N shows it again.
+struct ShownRun {
+  RunOutcome outcome;
+  RunDescription description;
+};
 
 /// The journal of --campaign, opened for one command: it shows runs, lends the last run's inputs
 /// to the options not given, and keeps the run the command makes.
@@ -23,18 +30,19 @@ class CliCampaign {
   bool exists() const { return !journal_.is_new(); }
   /// --history: the runs in order, one line each under a heading, fields between tabs.
   void WriteHistory(std::ostream& out) const;
-  /// --run N: run `number` as it ended, to be written as a fresh run's outcome is; none when the
-  /// journal has no such run. JournalError when its records cannot be read.
-  std::optional<RunOutcome> StoredOutcome(std::int64_t number) const;
+  /// --run N: run `number` as it ended and as it was described, to be written as a fresh run's
+  /// outcome is; none when the journal has no such run. JournalError when its records cannot
+  /// be read.
+  std::optional<ShownRun> StoredRun(std::int64_t number) const;
 
   /// The inputs the command line did not give take the values of the journal's last run; the
   /// database and the seed are the command's own.
   void FillFromLastRun(CliOptions& options) const;
 
-  /// One run continuing the journal's last one, from `seed` or a seed taken from the clock,
-  /// appended to the journal. JournalError when it cannot be appended.
+  /// One run continuing the journal's last one, drawn from `seed`, appended to the journal.
+  /// JournalError when it cannot be appended.
   RunOutcome Run(DataSource& source, WeatherState& weather, const GenerateInputs& inputs,
-                 std::optional<std::uint32_t> seed);
+                 std::uint32_t seed);
 
  private:
   CampaignJournal journal_;

@@ -21,6 +21,8 @@ constexpr OptionName kOptions[] = {
     {"--days", OptionKind::kValue},     {"--elevation", OptionKind::kValue},
     {"--current", OptionKind::kValue},  {"--seed", OptionKind::kValue},
     {"--verbose", OptionKind::kFlag},   {"--help", OptionKind::kFlag},
+    {"--format", OptionKind::kValue},
+    {"--output", OptionKind::kValue},
     {"--campaign", OptionKind::kValue}, {"--history", OptionKind::kFlag},
     {"--run", OptionKind::kValue},
 };
@@ -53,6 +55,13 @@ std::optional<std::uint32_t> SeedValue(std::string_view text) {
   return static_cast<std::uint32_t>(value);
 }
 
+std::optional<OutputFormat> FormatValue(std::string_view text) {
+  if (text == "text") return OutputFormat::kText;
+  if (text == "json") return OutputFormat::kJson;
+  if (text == "csv") return OutputFormat::kCsv;
+  return std::nullopt;
+}
+
 std::optional<SeaCurrent> CurrentValue(std::string_view text) {
   if (text == "cold") return SeaCurrent::kCold;
   if (text == "warm") return SeaCurrent::kWarm;
@@ -65,6 +74,7 @@ struct RawValues {
   std::optional<std::string> month;
   std::optional<std::string> current;
   std::optional<std::string> seed;
+  std::optional<std::string> format;
   std::optional<std::string> campaign;
   std::optional<std::string> run;
   bool history = false;
@@ -88,6 +98,10 @@ void Store(std::string_view name, std::string value, CliOptions& options, RawVal
     raw.current = std::move(value);
   else if (name == "--seed")
     raw.seed = std::move(value);
+  else if (name == "--format")
+    raw.format = std::move(value);
+  else if (name == "--output")
+    options.output = std::move(value);
   else if (name == "--campaign")
     raw.campaign = std::move(value);
   else if (name == "--run")
@@ -141,6 +155,13 @@ std::optional<UsageError> CheckValues(const RawValues& raw, CliOptions& options)
       return UsageError{"--seed must be a whole number from 0 to 4294967295, not '" + *raw.seed +
                         "'"};
     }
+  }
+  if (raw.format) {
+    const auto format = FormatValue(*raw.format);
+    if (!format) {
+      return UsageError{"--format must be text, json or csv, not '" + *raw.format + "'"};
+    }
+    options.format = *format;
   }
   return std::nullopt;
 }

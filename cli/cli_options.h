@@ -12,6 +12,8 @@ namespace weathergen {
 /// The sea current of the command line; the generator reads it only for the sea terrains.
 enum class SeaCurrent { kCold, kWarm, kNone };
 
+/// What the command writes: the report as it is, or the days as data.
+enum class OutputFormat { kText, kJson, kCsv };
 /// The settings of --campaign: the journal, what to show of it, and which inputs were given.
 struct CampaignOptions {
   std::string file;
@@ -32,6 +34,8 @@ struct CliOptions {
   std::string elevation = "1";
   SeaCurrent current = SeaCurrent::kCold;
   std::optional<std::uint32_t> seed;
+  OutputFormat format = OutputFormat::kText;
+  std::optional<std::string> output;  ///< the file written instead of standard output
   bool verbose = false;
   bool help = false;
   std::optional<CampaignOptions> campaign;

@@ -198,6 +198,42 @@ TEST_F(CampaignCliShowTest, RunNShowsTheRunAsItEnded) {
   EXPECT_EQ(OpenJournal().last_run_number(), 3);
 }
 
+// The journal keeps each report's days as the JSON document the run printed, and --run N prints
+// the run again in every format as it printed then.
+TEST_F(CampaignCliShowTest, RunNInEveryFormat) {
+  const CliResult json = Run({"--seed", "3", "--days", "2", "--format", "json"});
+  ASSERT_EQ(json.status, kExitReport) << json.err;
+  EXPECT_EQ(json.out, OpenJournal().LastRun()->records_json);
+  EXPECT_NE(json.out.find("\"campaign_day\": 1"), std::string::npos);
+
+  const CliResult text = Run({"--run", "1"});
+  EXPECT_EQ(text.out, OpenJournal().LastRun()->report);
+  EXPECT_EQ(Run({"--run", "1", "--format", "json"}).out, json.out);
+  const CliResult csv = Run({"--run", "1", "--format=csv"});
+  EXPECT_EQ(csv.status, kExitReport);
+  EXPECT_TRUE(csv.out.starts_with("day,sky,high,low,")) << csv.out;
+
+  // The next run's days go on from the first run's.
+  const CliResult next = Run({"--seed", "4", "--format", "json"});
+  EXPECT_NE(next.out.find("\"campaign_day\": 3"), std::string::npos);
+  EXPECT_EQ(next.out, OpenJournal().Run(2)->records_json);
+}
+
+TEST_F(CampaignCliShowTest, OutputIsNeverTheJournal) {
+  const CliResult fresh = Run({"--output", journal().string()});
+  EXPECT_EQ(fresh.status, kExitUsage);
+  EXPECT_FALSE(fs::exists(journal()));
+  ASSERT_EQ(Run({"--seed", "3"}).status, kExitReport);
+  const std::string bytes = FileBytes(journal());
+  for (const std::string& output :
+       {journal().string(), (journal().parent_path() / "." / journal().filename()).string()}) {
+    const CliResult again = Run({"--output", output});
+    EXPECT_EQ(again.status, kExitUsage);
+    EXPECT_NE(again.err.find("is the campaign journal"), std::string::npos) << again.err;
+  }
+  EXPECT_EQ(FileBytes(journal()), bytes);
+}
+
 struct RefusalRow {
   const char* name;
   std::vector<std::string> args;  // after --campaign FILE
