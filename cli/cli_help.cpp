@@ -24,6 +24,8 @@ constexpr const char* kBeforeInstalledDatabase =
     "  --seed N          seed of the random generator, 0 to 4294967295: the same seed\n"
     "                    and inputs give the same report (default: seeded from the clock)\n"
     "  --verbose         name the database used on standard error\n"
+    "  --check           check the database instead of generating: one line per problem,\n"
+    "                    TABLE row: column: text, errors first, then a count\n"
     "  --help            show this text and exit\n"
     "\n"
     "Database, looked for in this order:\n"
@@ -47,7 +49,8 @@ constexpr const char* kAfterInstalledDatabase =
     "     (\"Error N: text\"), the month's figures could not be loaded (\"Error getting\n"
     "     baseline weather info.\"), or the run failed (\"Error N: text\")\n"
     "  2  usage error: an unknown argument, a missing or malformed value, or a terrain\n"
-    "     or month that is not in the database's lists\n";
+    "     or month that is not in the database's lists\n"
+    "  With --check: 0 the database has no problem, 1 it has one or more, 2 usage error\n";
 
 }  // namespace
 

@@ -24,6 +24,7 @@ struct CliOptions {
   SeaCurrent current = SeaCurrent::kCold;
   std::optional<std::uint32_t> seed;
   bool verbose = false;
+  bool check = false;  ///< list the database's problems instead of a report
   bool help = false;
 
   bool operator==(const CliOptions&) const = default;
