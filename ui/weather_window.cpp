@@ -220,8 +220,9 @@ void WeatherWindow::FillLists() {
 bool WeatherWindow::OpenClimateDatabase(const std::string& path, QString* reason) {
   const ClimateProblems problems = CheckClimateDatabase(path);
   if (HasClimateErrors(problems)) {
-    *reason = QStringLiteral("The climate database %1 has errors (%2); the climate check lists "
-                             "them.")
+    *reason = QStringLiteral(
+                  "The climate database %1 has errors (%2); the climate check lists "
+                  "them.")
                   .arg(QString::fromStdString(path),
                        QString::fromStdString(ClimateCheckSummary(problems)));
     return false;
