@@ -105,7 +105,7 @@ TEST(CliBinary, HelpGoesToStandardOutput) {
 
 // --check: the problems on standard output, the status saying whether there were any.
 TEST(CliBinary, CheckExitsByWhatItFinds) {
-  FixtureDatabase bundled(testing::SchemaSql() + FileBytes(WEATHERGEN_ROWS_SQL));
+  FixtureDatabase bundled(testing::BundledDatabaseSql());
   const ProcessResult sound = RunBinary(bundled.folder(), {"--check"});
   EXPECT_EQ(sound.status, 0);
   EXPECT_EQ(sound.out, bundled.path() + ": no problems\n");

@@ -10,12 +10,10 @@
 namespace weathergen {
 namespace {
 
+using testing::BundledDatabaseSql;
 using testing::FileBytes;
 using testing::FixtureDatabase;
-using testing::SchemaSql;
 using testing::TemporaryFolder;
-
-std::string BundledSql() { return SchemaSql() + FileBytes(WEATHERGEN_ROWS_SQL); }
 
 struct CliResult {
   int status;
@@ -41,7 +39,7 @@ TEST(CliCheckOptionTest, IsAFlag) {
 }
 
 TEST(CliCheckTest, TheBundledFiguresPassWithNothingButTheCount) {
-  const FixtureDatabase database(BundledSql());
+  const FixtureDatabase database(BundledDatabaseSql());
   const CliResult result = RunIn(database.folder(), {"--check"});
   EXPECT_EQ(result.status, kExitReport);
   EXPECT_EQ(result.out, database.path() + ": no problems\n");
@@ -49,7 +47,7 @@ TEST(CliCheckTest, TheBundledFiguresPassWithNothingButTheCount) {
 }
 
 TEST(CliCheckTest, ListsErrorsBeforeNotesThenTheCountAndFails) {
-  const FixtureDatabase database(BundledSql() +
+  const FixtureDatabase database(BundledDatabaseSql() +
                                  "UPDATE PRECIPITATION SET dice_roll_low = 27 WHERE type = 'Rain';"
                                  "DELETE FROM PRECIP_EFFECTS WHERE precipitation = 'Hail';");
   const std::string bytes = FileBytes(database.path());
@@ -66,7 +64,8 @@ TEST(CliCheckTest, ListsErrorsBeforeNotesThenTheCountAndFails) {
 }
 
 TEST(CliCheckTest, ANoteAloneFailsToo) {
-  const FixtureDatabase database(BundledSql() + "DELETE FROM SPECIAL WHERE terrain_type = 'Moor';");
+  const FixtureDatabase database(BundledDatabaseSql() +
+                                 "DELETE FROM SPECIAL WHERE terrain_type = 'Moor';");
   const CliResult result = RunIn(database.folder(), {"--check"});
   EXPECT_EQ(result.status, kExitFailure);
   EXPECT_EQ(result.out.substr(0, result.out.find('\n')),
@@ -76,8 +75,8 @@ TEST(CliCheckTest, ANoteAloneFailsToo) {
 
 // The database is chosen as for a report: --database, the current directory, the installed one.
 TEST(CliCheckTest, ChecksTheDatabaseAReportWouldRead) {
-  const FixtureDatabase broken(BundledSql() + "DROP TABLE SPECIAL;");
-  const FixtureDatabase sound(BundledSql());
+  const FixtureDatabase broken(BundledDatabaseSql() + "DROP TABLE SPECIAL;");
+  const FixtureDatabase sound(BundledDatabaseSql());
   const TemporaryFolder empty;
 
   EXPECT_EQ(RunIn(empty.path(), {"--check", "--database", broken.path()}).status, kExitFailure);
@@ -92,7 +91,7 @@ TEST(CliCheckTest, ChecksTheDatabaseAReportWouldRead) {
 }
 
 TEST(CliCheckTest, AUsageErrorIsStillOne) {
-  const FixtureDatabase database(BundledSql());
+  const FixtureDatabase database(BundledDatabaseSql());
   const CliResult result = RunIn(database.folder(), {"--check", "--seed", "x"});
   EXPECT_EQ(result.status, kExitUsage);
   EXPECT_EQ(result.out, "");

@@ -16,17 +16,15 @@ using weathergen::ClimateProblems;
 using weathergen::RememberClimateDatabase;
 using weathergen::RememberedClimateDatabase;
 using weathergen::RememberedDatabaseForStartUp;
+using weathergen::testing::BundledDatabaseSql;
 using weathergen::testing::FileBytes;
 using weathergen::testing::FixtureDatabase;
 using weathergen::testing::MildMonthRow;
-using weathergen::testing::SchemaSql;
 using weathergen::testing::TemporaryFolder;
 using weathergen::testing::TerrainRows;
 using weathergen::testing::WindowOnFixture;
 
 namespace {
-
-std::string BundledSql() { return SchemaSql() + FileBytes(WEATHERGEN_ROWS_SQL); }
 
 // What a shown check dialog was given.
 struct ShownCheck {
@@ -41,7 +39,7 @@ class ActionsOnWindow {
  public:
   ActionsOnWindow()
       : window(TerrainRows({"Arctic", "Desert", "Forest", "Plains"}) + MildMonthRow(1, "January")),
-        bundled(BundledSql()),
+        bundled(BundledDatabaseSql()),
         settings(QString::fromStdString((settings_folder.path() / "settings.ini").string()),
                  QSettings::IniFormat),
         actions(window.window, bundled.path(), settings, Dialogs(),
@@ -97,7 +95,7 @@ class ClimateActionsTest : public QObject {
 void ClimateActionsTest::openTakesThePickedDatabaseAndRemembersIt() {
   ActionsOnWindow fixture;
   QVERIFY(fixture.window.Load());
-  const FixtureDatabase other(BundledSql());
+  const FixtureDatabase other(BundledDatabaseSql());
   QSignalSpy opened(&fixture.actions, &ClimateActions::databaseOpened);
   fixture.picked = QString::fromStdString(other.path());
 
@@ -125,7 +123,8 @@ void ClimateActionsTest::openRefusedShowsTheReasonWithTheList() {
   ActionsOnWindow fixture;
   QVERIFY(fixture.window.Load());
   const std::string before = fixture.window.window.database_path();
-  const FixtureDatabase broken(BundledSql() + "DELETE FROM PRECIP_EFFECTS WHERE rowid = 1;");
+  const FixtureDatabase broken(BundledDatabaseSql() +
+                               "DELETE FROM PRECIP_EFFECTS WHERE rowid = 1;");
   QSignalSpy opened(&fixture.actions, &ClimateActions::databaseOpened);
   fixture.picked = QString::fromStdString(broken.path());
 
@@ -224,8 +223,8 @@ void ClimateActionsTest::startUpTakesTheRememberedDatabaseOnlyInPlaceOfAMissingO
   QSettings settings(QString::fromStdString((settings_folder.path() / "s.ini").string()),
                      QSettings::IniFormat);
   const TemporaryFolder empty;
-  const FixtureDatabase local(BundledSql());  // "VRD_Wthr.mdb" in its folder
-  const FixtureDatabase remembered(BundledSql());
+  const FixtureDatabase local(BundledDatabaseSql());  // "VRD_Wthr.mdb" in its folder
+  const FixtureDatabase remembered(BundledDatabaseSql());
 
   QCOMPARE(RememberedDatabaseForStartUp(settings, empty.path()), std::string());
   RememberClimateDatabase(settings, remembered.path());

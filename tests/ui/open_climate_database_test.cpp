@@ -11,7 +11,6 @@
 using weathergen::testing::FileBytes;
 using weathergen::testing::FixtureDatabase;
 using weathergen::testing::MildMonthRow;
-using weathergen::testing::SchemaSql;
 using weathergen::testing::TerrainRows;
 using weathergen::testing::WindowOnFixture;
 
@@ -53,7 +52,7 @@ FormState StateOf(const WindowOnFixture& fixture) {
 
 // The bundled figures, which the climate check passes, with some changes of their own.
 std::string BundledSqlWith(const std::string& changes) {
-  return SchemaSql() + FileBytes(WEATHERGEN_ROWS_SQL) + changes;
+  return weathergen::testing::BundledDatabaseSql() + changes;
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ void PrintTo(const BrokenData& row, std::ostream* out) { *out << row.name; }
 class BundledClimateCheckTest : public ::testing::TestWithParam<BrokenData> {};
 
 TEST_P(BundledClimateCheckTest, ReportsTheBrokenStandard) {
-  const FixtureDatabase database(SchemaSql() + FileBytes(WEATHERGEN_ROWS_SQL));
+  const FixtureDatabase database(BundledDatabaseSql());
   ASSERT_THAT(ProblemLines(database.path()), IsEmpty()) << "the unbroken rows";
   database.Execute(GetParam().breaking_sql);
   EXPECT_THAT(ProblemLines(database.path()), Contains(HasSubstr(GetParam().expected_line)));

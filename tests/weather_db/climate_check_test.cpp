@@ -16,8 +16,6 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using Severity = ClimateProblem::Severity;
 
-std::string BundledSql() { return SchemaSql() + FileBytes(WEATHERGEN_ROWS_SQL); }
-
 std::vector<std::string> ProblemLines(const ClimateProblems& problems) {
   std::vector<std::string> lines;
   for (const ClimateProblem& problem : problems) lines.push_back(FormatClimateProblem(problem));
@@ -25,7 +23,7 @@ std::vector<std::string> ProblemLines(const ClimateProblems& problems) {
 }
 
 TEST(ClimateCheckTest, TheBundledFiguresHaveNoProblem) {
-  const FixtureDatabase database(BundledSql());
+  const FixtureDatabase database(BundledDatabaseSql());
   EXPECT_THAT(CheckClimateDatabase(database.path()), IsEmpty());
 }
 
@@ -43,7 +41,7 @@ void PrintTo(const BrokenClimate& row, std::ostream* out) { *out << row.name; }
 class BrokenClimateTest : public ::testing::TestWithParam<BrokenClimate> {};
 
 TEST_P(BrokenClimateTest, GivesTheProblemLineAndLeavesTheFileAsItWas) {
-  const FixtureDatabase database(BundledSql() + GetParam().breaking_sql);
+  const FixtureDatabase database(BundledDatabaseSql() + GetParam().breaking_sql);
   const std::string bytes = FileBytes(database.path());
   const ClimateProblems problems = CheckClimateDatabase(database.path());
   EXPECT_THAT(ProblemLines(problems), ElementsAre(GetParam().expected_line));
@@ -173,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(OneFault, BrokenClimateTest, ::testing::ValuesIn(kBroke
                          [](const auto& info) { return info.param.name; });
 
 TEST(ClimateCheckTest, ListsErrorsBeforeNotes) {
-  const FixtureDatabase database(BundledSql() +
+  const FixtureDatabase database(BundledDatabaseSql() +
                                  "UPDATE PRECIPITATION SET dice_roll_low = 27 WHERE type = 'Rain';"
                                  "DELETE FROM WIND_CHILL WHERE wind_speed = 40;");
   const ClimateProblems problems = CheckClimateDatabase(database.path());
