@@ -220,13 +220,18 @@ void WeatherWindow::FillLists() {
 bool WeatherWindow::OpenClimateDatabase(const std::string& path, QString* reason) {
   const ClimateProblems problems = CheckClimateDatabase(path);
   if (HasClimateErrors(problems)) {
-    *reason = QStringLiteral(
-                  "The climate database %1 has errors (%2); the climate check lists "
-                  "them.")
+    *reason = QStringLiteral("The climate database %1 has errors (%2).")
                   .arg(QString::fromStdString(path),
                        QString::fromStdString(ClimateCheckSummary(problems)));
     return false;
   }
+  const auto failed = [&](const WeatherError& error) {
+    *reason = QStringLiteral("The climate database %1 fails start-up: Error %2: %3")
+                  .arg(QString::fromStdString(path))
+                  .arg(error.number())
+                  .arg(QString::fromStdString(error.what()));
+    return false;
+  };
   // Start-up on a source of its own first, so that a failure leaves the window untouched.
   try {
     DataSource trial;
@@ -235,18 +240,27 @@ bool WeatherWindow::OpenClimateDatabase(const std::string& path, QString* reason
     CheckSelectable(LoadTerrainList(trial, trial_weather).size(), kStartTerrainIndex);
     CheckSelectable(LoadMonthList(trial, trial_weather).size(), 0);
   } catch (const WeatherError& error) {
-    *reason = QStringLiteral("Error %1: %2\n\nDatabase: %3")
-                  .arg(error.number())
-                  .arg(QString::fromStdString(error.what()), QString::fromStdString(path));
-    return false;
+    return failed(error);
+  }
+  const std::string previous = source_.database_name();
+  source_.SetDatabaseName(path);
+  try {
+    FillLists();
+  } catch (const WeatherError& error) {
+    // Only a file changed since the trial gets here: back to the database the window had.
+    source_.SetDatabaseName(previous);
+    try {
+      FillLists();
+    } catch (const WeatherError&) {
+    }
+    return failed(error);
   }
   // A fresh state, as a program started on this database has: what carries from run to run
   // belongs to the figures of the old one.
   WeatherState fresh;
   fresh.app_dir = weather_.app_dir;
+  fresh.sql_text = weather_.sql_text;
   weather_ = std::move(fresh);
-  source_.SetDatabaseName(path);
-  FillLists();
   return true;
 }
 
