@@ -36,7 +36,6 @@ ClimateCheckDialog::ClimateCheckDialog(const std::string& database_path,
   list_ = new QPlainTextEdit(this);
   list_->setObjectName(QStringLiteral("climate_problems"));
   list_->setReadOnly(true);
-  list_->setLineWrapMode(QPlainTextEdit::NoWrap);
   list_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   list_->setPlainText(ClimateCheckText(database_path, problems));
   layout->addWidget(list_);
