@@ -26,21 +26,21 @@ enum class Reads { kNumber, kText };
 
 // A column the generator reads: by its name in query texts, by its position in "SELECT *"
 // results, or both.
-struct ColumnSpec {
+struct ColumnUse {
   const char* name;
   int position;  // -1 when only its name is used
   bool named;
   Reads reads;
 };
 
-struct TableSpec {
+struct TableUse {
   const char* name;
   std::vector<const char*> key;  // the columns that name a row in a problem line
-  std::vector<ColumnSpec> columns;
+  std::vector<ColumnUse> columns;
 };
 
-const std::vector<TableSpec>& TableSpecs() {
-  static const std::vector<TableSpec> specs = {
+const std::vector<TableUse>& TableUses() {
+  static const std::vector<TableUse> uses = {
       {"TERRAIN_EFFECTS",
        {"terrain_type"},
        {{"terrain_type", 0, true, Reads::kText},
@@ -94,14 +94,14 @@ const std::vector<TableSpec>& TableSpecs() {
       {"WIND_CHILL",
        {"wind_speed"},
        [] {
-         std::vector<ColumnSpec> columns = {{"wind_speed", -1, true, Reads::kNumber}};
+         std::vector<ColumnUse> columns = {{"wind_speed", -1, true, Reads::kNumber}};
          for (const WindChillBand& band : kWindChillBands) {
            columns.push_back({band.column, -1, true, Reads::kNumber});
          }
          return columns;
        }()},
   };
-  return specs;
+  return uses;
 }
 
 // A d100 bound with a decimal part counts as its whole part here; the note on the value says more.
@@ -129,11 +129,11 @@ class ClimateChecker {
   explicit ClimateChecker(const TableReader& reader) : reader_(reader) {}
 
   ClimateProblems Run() {
-    for (const TableSpec& spec : TableSpecs()) {
-      if (std::optional<TableLayout> layout = CheckLayout(spec)) {
+    for (const TableUse& use : TableUses()) {
+      if (std::optional<TableLayout> layout = CheckLayout(use)) {
         // Values read from misplaced columns would only repeat the layout's problem row by row.
-        if (layout->sound) CheckValues(spec, *layout);
-        layouts_[spec.name] = std::move(*layout);
+        if (layout->sound) CheckValues(use, *layout);
+        layouts_[use.name] = std::move(*layout);
       }
     }
     CheckTerrains();
@@ -156,23 +156,23 @@ class ClimateChecker {
     return found != layouts_.end() && found->second.sound ? &found->second : nullptr;
   }
 
-  std::optional<TableLayout> CheckLayout(const TableSpec& spec) {
+  std::optional<TableLayout> CheckLayout(const TableUse& use) {
     const auto columns = reader_.Rows("SELECT name FROM pragma_table_info(?1) ORDER BY cid",
-                                      {std::string(spec.name)});
+                                      {std::string(use.name)});
     if (columns.empty()) {
-      Add(Severity::kError, spec.name, "", "",
+      Add(Severity::kError, use.name, "", "",
           "the table is missing: every query on it fails with error 3078");
       return std::nullopt;
     }
     TableLayout layout;
-    for (const ColumnSpec& column : spec.columns) {
+    for (const ColumnUse& column : use.columns) {
       std::optional<std::size_t> at_name;
       for (std::size_t i = 0; i < columns.size(); ++i) {
         if (columns[i][0].text == column.name) at_name = i;
       }
       if (column.named && !at_name) {
         layout.sound = false;
-        Add(Severity::kError, spec.name, "", column.name,
+        Add(Severity::kError, use.name, "", column.name,
             "the column is missing: the queries that name it fail with error 3078");
         continue;
       }
@@ -183,7 +183,7 @@ class ClimateChecker {
       const auto position = static_cast<std::size_t>(column.position);
       if (position >= columns.size()) {
         layout.sound = false;
-        Add(Severity::kError, spec.name, "", column.name,
+        Add(Severity::kError, use.name, "", column.name,
             "the table has " + std::to_string(columns.size()) +
                 " columns; the generator reads this one at position " + std::to_string(position) +
                 " and fails with error 3078");
@@ -191,23 +191,23 @@ class ClimateChecker {
       }
       if (column.named && *at_name != position) {
         layout.sound = false;
-        Add(Severity::kError, spec.name, "", column.name,
+        Add(Severity::kError, use.name, "", column.name,
             "the column stands at position " + std::to_string(*at_name) +
                 "; the generator reads position " + std::to_string(position) + " for it");
       }
       layout.positions[column.name] = position;
     }
     // The effects row is found by name and read by position: its key must keep off 1 to 13.
-    if (std::string(spec.name) == "PRECIP_EFFECTS" && layout.positions.count("precipitation")) {
+    if (std::string(use.name) == "PRECIP_EFFECTS" && layout.positions.count("precipitation")) {
       const std::size_t key = layout["precipitation"];
       if (key >= 1 && key <= 13) {
         layout.sound = false;
-        Add(Severity::kError, spec.name, "", "precipitation",
+        Add(Severity::kError, use.name, "", "precipitation",
             "the column stands at position " + std::to_string(key) +
-                ", which the generator reads as " + spec.columns[key].name);
+                ", which the generator reads as " + use.columns[key].name);
       }
     }
-    for (const char* key : spec.key) {
+    for (const char* key : use.key) {
       if (layout.positions.count(key)) layout.key_positions.push_back(layout[key]);
     }
     return layout;
@@ -226,20 +226,20 @@ class ClimateChecker {
     return key.empty() ? "row " + std::to_string(index + 1) : key;
   }
 
-  void CheckValues(const TableSpec& spec, const TableLayout& layout) {
-    const auto rows = reader_.Rows(std::string("SELECT * FROM ") + spec.name);
+  void CheckValues(const TableUse& use, const TableLayout& layout) {
+    const auto rows = reader_.Rows(std::string("SELECT * FROM ") + use.name);
     for (std::size_t index = 0; index < rows.size(); ++index) {
       const StoredRow& row = rows[index];
       const std::string key = RowKey(row, layout, index);
-      for (const ColumnSpec& column : spec.columns) {
+      for (const ColumnUse& column : use.columns) {
         const auto position = layout.positions.find(column.name);
         if (position == layout.positions.end() || position->second >= row.size()) continue;
-        CheckValue(spec.name, key, column, row[position->second]);
+        CheckValue(use.name, key, column, row[position->second]);
       }
     }
   }
 
-  void CheckValue(const std::string& table, const std::string& key, const ColumnSpec& column,
+  void CheckValue(const std::string& table, const std::string& key, const ColumnUse& column,
                   const StoredValue& value) {
     const auto error = [&](const std::string& text) {
       Add(Severity::kError, table, key, column.name, text);
@@ -467,7 +467,7 @@ class ClimateChecker {
       const auto reversed = [&](std::size_t low, std::size_t high, const char* what) {
         const auto min = number(low), max = number(high);
         if (min && max && *min > *max) {
-          Add(Severity::kNote, table, key, TableSpecs()[1].columns[low].name,
+          Add(Severity::kNote, table, key, TableUses()[1].columns[low].name,
               std::string("the ") + what + " " + RangeText(*min, *max) +
                   " is reversed: its roll falls from " + RangeText(*max + 1, *min));
         }
@@ -599,7 +599,7 @@ class ClimateChecker {
         if (row[low].kind != Kind::kInteger || row[low + 1].kind != Kind::kInteger) return;
         const std::int64_t min = row[low].integer, max = row[low + 1].integer;
         if (min > max) {
-          Add(Severity::kNote, table, key.text, TableSpecs()[4].columns[low].name,
+          Add(Severity::kNote, table, key.text, TableUses()[4].columns[low].name,
               std::string("the ") + what + " " + RangeText(min, max) +
                   " is reversed: its roll falls from " + RangeText(max + 1, min));
         }
@@ -664,10 +664,10 @@ class ClimateChecker {
 }  // namespace
 
 bool IsReadColumn(const std::string& table, const std::string& column) {
-  for (const TableSpec& spec : TableSpecs()) {
-    if (table != spec.name) continue;
-    return std::any_of(spec.columns.begin(), spec.columns.end(),
-                       [&](const ColumnSpec& read) { return column == read.name; });
+  for (const TableUse& use : TableUses()) {
+    if (table != use.name) continue;
+    return std::any_of(use.columns.begin(), use.columns.end(),
+                       [&](const ColumnUse& read) { return column == read.name; });
   }
   return false;
 }
