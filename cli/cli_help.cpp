@@ -38,6 +38,8 @@ constexpr const char* kBeforeInstalledDatabase =
     "  --history         with --campaign: list the journal's runs, one line each\n"
     "  --run N           with --campaign: show run N again as it ended\n"
     "  --verbose         name the database used on standard error\n"
+    "  --check           check the database instead of generating: one line per problem,\n"
+    "                    TABLE row: column: text, errors first, then a count\n"
     "  --help            show this text and exit\n"
     "\n"
     "Database, looked for in this order:\n"
@@ -71,7 +73,9 @@ constexpr const char* kAfterInstalledDatabase =
     "  2  usage error: an unknown argument, a missing or malformed value, or a terrain\n"
     "     or month that is not in the database's lists\n"
     "     or an --output FILE that is the database being read\n"
-    "     (with --run N: also a run number the journal does not hold)\n";
+    "     (with --run N: also a run number the journal does not hold)\n"
+    "  With --check: 0 the database has no problem, 1 it has one or more, 2 usage error\n";
+
 }  // namespace
 
 std::string CliHelpText(const std::string& installed_database) {

@@ -23,6 +23,7 @@ constexpr OptionName kOptions[] = {
     {"--verbose", OptionKind::kFlag},   {"--help", OptionKind::kFlag},
     {"--format", OptionKind::kValue},
     {"--output", OptionKind::kValue},
+    {"--check", OptionKind::kFlag},
     {"--campaign", OptionKind::kValue}, {"--history", OptionKind::kFlag},
     {"--run", OptionKind::kValue},
 };
@@ -197,6 +198,7 @@ std::variant<CliOptions, UsageError> ParseCliOptions(const std::vector<std::stri
       }
       if (name == "--help") options.help = true;
       if (name == "--verbose") options.verbose = true;
+      if (name == "--check") options.check = true;
       if (name == "--history") raw.history = true;
       continue;
     }
