@@ -25,6 +25,7 @@ constexpr const char* kBeforeInstalledDatabase =
     "                    and inputs give the same report (default: seeded from the clock)\n"
     "  --verbose         name the database used on standard error\n"
     "  --help            show this text and exit\n"
+    "  --version         show the program's name and version and exit\n"
     "\n"
     "Database, looked for in this order:\n"
     "  1. the PATH of --database; when it is given, no other file is tried\n"

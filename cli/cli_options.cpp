@@ -21,6 +21,7 @@ constexpr OptionName kOptions[] = {
     {"--days", OptionKind::kValue},     {"--elevation", OptionKind::kValue},
     {"--current", OptionKind::kValue},  {"--seed", OptionKind::kValue},
     {"--verbose", OptionKind::kFlag},   {"--help", OptionKind::kFlag},
+    {"--version", OptionKind::kFlag},
 };
 
 const OptionName* FindOption(std::string_view name) {
@@ -139,6 +140,7 @@ std::variant<CliOptions, UsageError> ParseCliOptions(const std::vector<std::stri
       }
       if (name == "--help") options.help = true;
       if (name == "--verbose") options.verbose = true;
+      if (name == "--version") options.version = true;
       continue;
     }
     if (!inline_value) {
@@ -152,6 +154,7 @@ std::variant<CliOptions, UsageError> ParseCliOptions(const std::vector<std::stri
   }
 
   if (options.help) return options;
+  if (options.version) return options;
   if (first_error) return *first_error;
   if (auto error = CheckValues(raw, options)) return *error;
   return options;

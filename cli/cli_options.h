@@ -25,6 +25,7 @@ struct CliOptions {
   std::optional<std::uint32_t> seed;
   bool verbose = false;
   bool help = false;
+  bool version = false;
 
   bool operator==(const CliOptions&) const = default;
 };
@@ -37,6 +38,7 @@ struct UsageError {
 /// The arguments after the program name, read into options. Each value option takes the next
 /// argument as it stands, or the text after "=" in "--option=value"; the last of a repeated
 /// option holds; "--help" anywhere wins over every other problem.
+/// "--version", like "--help", wins over the other problems.
 std::variant<CliOptions, UsageError> ParseCliOptions(const std::vector<std::string>& args);
 
 }  // namespace weathergen
