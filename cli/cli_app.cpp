@@ -66,8 +66,7 @@ std::string ChooseDatabase(const CliOptions& options, const CliEnvironment& envi
     return *options.database;
   }
   const std::filesystem::path local = environment.current_dir / kDatabaseFileName;
-  const std::filesystem::path chosen =
-      DatabaseToOpen(environment.current_dir, environment.installed_database);
+  const std::filesystem::path chosen = DatabaseToOpen(local, environment.installed_database);
   if (options.verbose && chosen != local) {
     err << kProgram << ": no " << kDatabaseFileName << " in " << environment.current_dir.string()
         << "; using the installed database " << environment.installed_database.string() << '\n';

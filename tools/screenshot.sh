@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds what is missing, opens the window on the bundled database inside a virtual X server,
 # presses "Generate!" and saves a PNG of the window: the file given, or window.png in the build
-# folder (build/, or $BUILD_DIR).
+# folder (build/, or $BUILD_DIR). A second argument --dark sets a dark desktop palette first.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build_dir="${BUILD_DIR:-$root/build}"
@@ -12,5 +12,5 @@ bash "$root/tools/install-deps.sh"
 cmake --build "$build_dir" -j "$(nproc)" --target bundled_database weathergen-screenshot
 # The window looks for VRD_Wthr.mdb in its current directory, where the build puts it.
 cd "$build_dir"
-xvfb-run -a ./ui/weathergen-screenshot "$output"
+xvfb-run -a ./ui/weathergen-screenshot "$output" "${@:2}"
 echo "Saved $output"

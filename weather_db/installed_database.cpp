@@ -31,11 +31,10 @@ std::filesystem::path InstalledDatabaseOfThisProgram() {
                            WEATHERGEN_INSTALLED_DATABASE);
 }
 
-std::filesystem::path DatabaseToOpen(const std::filesystem::path& current_dir,
+std::filesystem::path DatabaseToOpen(const std::filesystem::path& local_database,
                                      const std::filesystem::path& installed_database) {
-  const std::filesystem::path local = current_dir / kDatabaseFileName;
-  if (!Exists(local) && Exists(installed_database)) return installed_database;
-  return local;
+  if (!Exists(local_database) && Exists(installed_database)) return installed_database;
+  return local_database;
 }
 
 std::string DatabaseNotNamedBy(const std::string& error_text, const std::string& database) {

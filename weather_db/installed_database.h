@@ -22,10 +22,11 @@ std::filesystem::path RunningExecutable();
 /// configured with.
 std::filesystem::path InstalledDatabaseOfThisProgram();
 
-/// The database a front end opens without a named one: "VRD_Wthr.mdb" in `current_dir` when it
-/// is there, else `installed_database` when that is there, else the current directory's file
-/// again, the name a failure reports as the one the user is expected to add.
-std::filesystem::path DatabaseToOpen(const std::filesystem::path& current_dir,
+/// The database a front end opens without a named one: `local_database` (the current
+/// directory's "VRD_Wthr.mdb", named as the front end names it) when it is there, else
+/// `installed_database` when that is there, else `local_database` again, the name a failure
+/// reports as the one the user is expected to add.
+std::filesystem::path DatabaseToOpen(const std::filesystem::path& local_database,
                                      const std::filesystem::path& installed_database);
 
 /// "Database: PATH" when the text of a start-up failure does not already name `database`, else

@@ -64,7 +64,7 @@ TEST_P(DatabaseChoice, CurrentDirectoryFirstThenTheInstalledOne) {
   const std::filesystem::path installed = data.path() / kDatabaseFileName;
   if (row.local) std::ofstream(local) << "local";
   if (row.installed) std::ofstream(installed) << "installed";
-  EXPECT_EQ(DatabaseToOpen(current.path(), installed), row.opens_installed ? installed : local);
+  EXPECT_EQ(DatabaseToOpen(local, installed), row.opens_installed ? installed : local);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DatabaseChoice, NoInstalledPlaceLeavesTheLocalName) {
   testing::TemporaryFolder current;
-  EXPECT_EQ(DatabaseToOpen(current.path(), {}), current.path() / kDatabaseFileName);
+  EXPECT_EQ(DatabaseToOpen(current.path() / kDatabaseFileName, {}),
+            current.path() / kDatabaseFileName);
 }
 
 TEST(StartUpFailureLines, NameTheDatabaseOnceAndWhereOthersAre) {
