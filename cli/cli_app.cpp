@@ -10,11 +10,13 @@
 #include "cli/cli_options.h"
 #include "cli/report_output.h"
 #include "generator/generate.h"
+#include "generator/input_hint.h"
 #include "generator/random_source.h"
 #include "generator/start_up.h"
 #include "weather_db/climate_check.h"
 #include "weather_db/data_source.h"
 #include "weather_db/error.h"
+#include "weather_db/version.h"
 
 namespace weathergen {
 namespace {
@@ -23,6 +25,32 @@ constexpr const char* kProgram = "weathergen-cli";
 
 void ReportError(std::ostream& err, const WeatherError& error) {
   err << "Error " << error.number() << ": " << error.what() << '\n';
+}
+
+// The option each typed input of a run comes from.
+const char* OptionOf(TypedInput input) {
+  switch (input) {
+    case TypedInput::kDays:
+      return "--days";
+    case TypedInput::kLatitude:
+      return "--latitude";
+    case TypedInput::kElevation:
+      return "--elevation";
+  }
+  return "";
+}
+
+void ExplainRunError(std::ostream& err, const GenerateInputs& inputs, const WeatherError& error) {
+  if (const std::optional<InputHint> hint = FindInputHint(inputs, error)) {
+    err << InputHintLine(*hint, OptionOf(hint->input)) << '\n';
+  }
+}
+
+void ExplainStartUpError(std::ostream& err, const std::string& database,
+                         const CliEnvironment& environment, const WeatherError& error) {
+  const std::string not_named = DatabaseNotNamedBy(error.what(), database);
+  if (!not_named.empty()) err << not_named << '\n';
+  err << DatabaseWhereabouts(environment.installed_database) << '\n';
 }
 
 int UsageFailure(std::ostream& err, const std::string& message) {
@@ -42,19 +70,16 @@ std::string ChooseDatabase(const CliOptions& options, const CliEnvironment& envi
     return *options.database;
   }
   const std::filesystem::path local = environment.current_dir / kDatabaseFileName;
-  if (!Exists(local) && !environment.installed_database.empty() &&
-      Exists(environment.installed_database)) {
-    if (options.verbose) {
-      err << kProgram << ": no " << kDatabaseFileName << " in " << environment.current_dir.string()
-          << "; using the installed database " << environment.installed_database.string() << '\n';
-    }
-    return environment.installed_database.string();
+  const std::filesystem::path chosen = DatabaseToOpen(local, environment.installed_database);
+  if (options.verbose && chosen != local) {
+    err << kProgram << ": no " << kDatabaseFileName << " in " << environment.current_dir.string()
+        << "; using the installed database " << environment.installed_database.string() << '\n';
   }
   // Without either file this is the name the error reports: the one the user is expected to add.
-  if (options.verbose && Exists(local)) {
+  if (options.verbose && chosen == local && Exists(local)) {
     err << kProgram << ": using the database " << local.string() << '\n';
   }
-  return local.string();
+  return chosen.string();
 }
 
 struct StartUpLists {
@@ -137,6 +162,7 @@ GenerateInputs InputsFor(const CliOptions& options, std::string terrain, std::st
 // The end of a run, fresh or shown again from a journal: the report in the chosen format, or
 // its message.
 int WriteOutcome(const RunOutcome& outcome, const CliOptions& options, const RunDescription& run,
+                 const GenerateInputs& inputs, const CliEnvironment& environment,
                  std::ostream& out, std::ostream& err) {
   if (const auto* report = std::get_if<Report>(&outcome)) {
     try {
@@ -151,6 +177,7 @@ int WriteOutcome(const RunOutcome& outcome, const CliOptions& options, const Run
     err << kBaselineFailureMessage << '\n';
   } else {
     ReportError(err, std::get<WeatherError>(outcome));
+    if (environment.explain_errors) ExplainRunError(err, inputs, std::get<WeatherError>(outcome));
   }
   return kExitFailure;
 }
@@ -180,6 +207,10 @@ int RunCli(const std::vector<std::string>& args, const CliEnvironment& environme
   CliOptions options = std::get<CliOptions>(parsed);
   if (options.help) {
     out << CliHelpText(environment.installed_database.string());
+    return kExitReport;
+  }
+  if (options.version) {
+    out << kProgram << ' ' << kProgramVersion << '\n';
     return kExitReport;
   }
 
@@ -215,7 +246,8 @@ int RunCli(const std::vector<std::string>& args, const CliEnvironment& environme
           return UsageFailure(err, "the campaign journal " + options.campaign->file +
                                        " has no run " + std::to_string(*number));
         }
-        return WriteOutcome(stored->outcome, options, stored->description, out, err);
+        return WriteOutcome(stored->outcome, options, stored->description, stored->inputs,
+                            environment, out, err);
       }
       campaign->FillFromLastRun(options);
     } catch (const JournalError& error) {
@@ -227,6 +259,9 @@ int RunCli(const std::vector<std::string>& args, const CliEnvironment& environme
     lists = LoadLists(source, weather);
   } catch (const WeatherError& error) {
     ReportError(err, error);
+    if (environment.explain_errors) {
+      ExplainStartUpError(err, source.database_name(), environment, error);
+    }
     return kExitFailure;
   }
 
@@ -248,13 +283,15 @@ int RunCli(const std::vector<std::string>& args, const CliEnvironment& environme
   const GenerateInputs inputs = InputsFor(options, std::move(*terrain), std::move(*month));
   if (campaign) {
     try {
-      return WriteOutcome(campaign->Run(source, weather, inputs, seed), options, run, out, err);
+      return WriteOutcome(campaign->Run(source, weather, inputs, seed), options, run, inputs,
+                          environment, out, err);
     } catch (const JournalError& error) {
       return CampaignFailure(err, error);
     }
   }
   MersenneRandom random(seed);
-  return WriteOutcome(Generate(source, weather, random, inputs), options, run, out, err);
+  return WriteOutcome(Generate(source, weather, random, inputs), options, run, inputs,
+                      environment, out, err);
 }
 
 }  // namespace weathergen

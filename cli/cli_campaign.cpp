@@ -45,7 +45,7 @@ void CliCampaign::WriteHistory(std::ostream& out) const {
 std::optional<ShownRun> CliCampaign::StoredRun(std::int64_t number) const {
   const std::optional<JournalRun> run = journal_.Run(number);
   if (!run) return std::nullopt;
-  return ShownRun{StoredOutcome(*run), DescribeJournalRun(*run)};
+  return ShownRun{StoredOutcome(*run), DescribeJournalRun(*run), run->inputs};
 }
 
 void CliCampaign::FillFromLastRun(CliOptions& options) const {

@@ -17,6 +17,7 @@ namespace weathergen {
 struct ShownRun {
   RunOutcome outcome;
   RunDescription description;
+  GenerateInputs inputs;
 };
 
 /// The journal of --campaign, opened for one command: it shows runs, lends the last run's inputs

@@ -24,6 +24,7 @@ constexpr OptionName kOptions[] = {
     {"--format", OptionKind::kValue},
     {"--output", OptionKind::kValue},
     {"--check", OptionKind::kFlag},
+    {"--version", OptionKind::kFlag},
     {"--campaign", OptionKind::kValue}, {"--history", OptionKind::kFlag},
     {"--run", OptionKind::kValue},
 };
@@ -199,6 +200,7 @@ std::variant<CliOptions, UsageError> ParseCliOptions(const std::vector<std::stri
       if (name == "--help") options.help = true;
       if (name == "--verbose") options.verbose = true;
       if (name == "--check") options.check = true;
+      if (name == "--version") options.version = true;
       if (name == "--history") raw.history = true;
       continue;
     }
@@ -214,6 +216,7 @@ std::variant<CliOptions, UsageError> ParseCliOptions(const std::vector<std::stri
   }
 
   if (options.help) return options;
+  if (options.version) return options;
   if (first_error) return *first_error;
   if (auto error = CheckValues(raw, options)) return *error;
   if (auto error = CheckCampaign(raw, options)) return *error;

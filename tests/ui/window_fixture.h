@@ -26,6 +26,9 @@ std::string TerrainRows(const QStringList& terrains);
 /// precipitation, so that a run never looks up a precipitation and never needs a wind chill.
 std::string MildMonthRow(int month, const std::string& name);
 
+/// Four terrains of which `fourth` sorts last, so that start-up selects it, and a mild January.
+std::string RowsWithFourthTerrain(const QString& fourth);
+
 /// A fixture database with the six tables and `rows`, and a window on it that records its
 /// messages instead of showing them.
 class WindowOnFixture {
