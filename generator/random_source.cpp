@@ -5,9 +5,11 @@
 
 namespace weathergen {
 
-MersenneRandom MersenneRandom::FromClock() {
+MersenneRandom MersenneRandom::FromClock() { return MersenneRandom(ClockSeed()); }
+
+std::uint32_t MersenneRandom::ClockSeed() {
   const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-  return MersenneRandom(static_cast<std::uint32_t>(ticks ^ (ticks >> 32)));
+  return static_cast<std::uint32_t>(ticks ^ (ticks >> 32));
 }
 
 float ScriptedRandom::Next() {

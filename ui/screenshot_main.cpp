@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "ui/weather_window.h"
+#include "ui/main_window.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
   };
   std::error_code unknown_directory;
   const std::filesystem::path app_dir = std::filesystem::current_path(unknown_directory);
-  weathergen::WeatherWindow window(to_stderr);
+  weathergen::MainWindow window(to_stderr);
   if (!window.Load(app_dir.string())) return 1;
   window.show();
   QApplication::processEvents();

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <chrono>
 #include <variant>
 
 #include "generator/random_source.h"
@@ -245,10 +246,15 @@ GenerateInputs WeatherWindow::SnapshotInputs() const {
   return inputs;
 }
 
-void WeatherWindow::GenerateWeather() {
+void WeatherWindow::GenerateWeather() { GenerateWithSeed(MersenneRandom::ClockSeed()); }
+
+void WeatherWindow::GenerateWithSeed(std::uint32_t seed) {
   const BusyPointer busy;
-  MersenneRandom random = MersenneRandom::FromClock();
-  const RunOutcome outcome = Generate(source_, weather_, random, SnapshotInputs());
+  MersenneRandom random(seed);
+  GenerateInputs inputs = SnapshotInputs();
+  const auto started = std::chrono::steady_clock::now();
+  RunOutcome outcome = Generate(source_, weather_, random, inputs);
+  const auto elapsed = std::chrono::steady_clock::now() - started;
   if (const auto* report = std::get_if<Report>(&outcome)) {
     ShowReport(report->text);
   } else if (std::holds_alternative<BaselineFailure>(outcome)) {
@@ -258,6 +264,10 @@ void WeatherWindow::GenerateWeather() {
     Tell(UserMessage::Kind::kError, QStringLiteral("Error %1: %2")
                                         .arg(error.number())
                                         .arg(QString::fromStdString(error.what())));
+  }
+  if (run_observer_) {
+    run_observer_(
+        FinishedRun{source_.database_name(), std::move(inputs), seed, std::move(outcome), elapsed});
   }
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QWidget>
+#include <cstdint>
 #include <string>
 
 #include "generator/generate.h"
 #include "generator/weather_state.h"
+#include "ui/finished_run.h"
 #include "ui/user_message.h"
 #include "weather_db/data_source.h"
 
@@ -35,6 +37,16 @@ class WeatherWindow : public QWidget {
   /// The generator state kept between runs.
   const WeatherState& weather() const { return weather_; }
 
+  /// The path of the database file that start-up pointed the data source at.
+  const std::string& database_path() const { return source_.database_name(); }
+
+  /// The press of "Generate!": one run seeded from the clock.
+  void GenerateWeather();
+  /// One Generate run whose random source is MersenneRandom(seed), as weathergen-cli seeds it.
+  void GenerateWithSeed(std::uint32_t seed);
+  /// `observer` is told of every run from now on, after the window has shown its outcome.
+  void SetRunObserver(RunObserver observer) { run_observer_ = std::move(observer); }
+
  private:
   void CreateControls();
   void PlaceControls();
@@ -42,13 +54,12 @@ class WeatherWindow : public QWidget {
   void StartUp(const std::string& app_dir);
   // The Click of cbx_terrain: shows the inputs that the selected terrain reads.
   void ApplyTerrainRule();
-  // The Click of cb_generate: one Generate run.
-  void GenerateWeather();
   GenerateInputs SnapshotInputs() const;
   void ShowReport(const std::string& report);
   void Tell(UserMessage::Kind kind, const QString& text);
 
   MessageSink messages_;
+  RunObserver run_observer_;
   DataSource source_;
   WeatherState weather_;
 

@@ -1,0 +1,67 @@
+#include "ui/run_command_line.h"
+
+#include <utility>
+
+namespace weathergen {
+namespace {
+
+bool TakenLiterally(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+         std::string_view("@%+=:,./_-").find(c) != std::string_view::npos;
+}
+
+}  // namespace
+
+std::string ShellQuoted(std::string_view word) {
+  bool plain = !word.empty();
+  for (const char c : word) plain = plain && TakenLiterally(c);
+  if (plain) return std::string(word);
+  std::string quoted = "'";
+  for (const char c : word) {
+    if (c == '\'') {
+      quoted += "'\\''";
+    } else {
+      quoted += c;
+    }
+  }
+  quoted += '\'';
+  return quoted;
+}
+
+std::string MonthNumberText(std::string_view month_entry) {
+  // The entry's layout puts blanks before the number and two blanks after it.
+  const auto start = month_entry.find_first_not_of(' ');
+  if (start == std::string_view::npos) return {};
+  const auto end = month_entry.find(' ', start);
+  return std::string(month_entry.substr(start, end - start));
+}
+
+std::string CurrentName(const GenerateInputs& inputs) {
+  if (inputs.cold) return "cold";
+  if (inputs.warm) return "warm";
+  return "none";
+}
+
+std::string RunCommandLine(const FinishedRun& run) {
+  const GenerateInputs& inputs = run.inputs;
+  const std::pair<const char*, std::string> arguments[] = {
+      {"--database", run.database},
+      {"--terrain", inputs.terrain_text},
+      {"--month", MonthNumberText(inputs.month_text)},
+      {"--latitude", inputs.latitude_text},
+      {"--days", inputs.days_text},
+      {"--elevation", inputs.elevation_text},
+      {"--current", CurrentName(inputs)},
+      {"--seed", std::to_string(run.seed)},
+  };
+  std::string command = "weathergen-cli";
+  for (const auto& [option, value] : arguments) {
+    command += ' ';
+    command += option;
+    command += ' ';
+    command += ShellQuoted(value);
+  }
+  return command;
+}
+
+}  // namespace weathergen
