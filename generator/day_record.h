@@ -13,7 +13,8 @@
 namespace weathergen {
 
 /// The five game-effect texts of a description, in the order of kEffectLines. A line the
-/// description left out (its text could not be read) is empty.
+/// description left out (its text could not be read, or an error cut the description short) is
+/// unset.
 using EffectTexts = std::array<std::optional<std::string>, 5>;
 
 /// How a precipitation began: the first lines of its description, as they were written.
@@ -25,6 +26,8 @@ struct PrecipOnset {
   std::optional<Int16> duration;  ///< with duration_unit, when the description has a duration
   std::string duration_unit;      ///< "days" or "hours", as written
   EffectTexts effects;
+
+  bool operator==(const PrecipOnset&) const = default;
 };
 
 /// One continuation appended to a precipitation's description.
@@ -38,6 +41,8 @@ struct PrecipContinuation {
   // Both kinds: the duration added, when the text shows one.
   std::optional<Int16> duration;
   std::string duration_unit;
+
+  bool operator==(const PrecipContinuation&) const = default;
 };
 
 /// A part of the report's text, by place, so that records hold no second copy of it.
@@ -45,6 +50,8 @@ struct TextSpan {
   std::size_t offset = 0;
   std::size_t length = 0;
   std::string_view In(std::string_view report) const { return report.substr(offset, length); }
+
+  bool operator==(const TextSpan&) const = default;
 };
 
 /// One precipitation's description as the generator built it, from its onset on; the days that
@@ -52,6 +59,8 @@ struct TextSpan {
 struct PrecipDescription {
   PrecipOnset onset;
   std::vector<PrecipContinuation> continuations;
+
+  bool operator==(const PrecipDescription&) const = default;
 };
 
 /// The precipitation an entry shows.
@@ -62,6 +71,8 @@ struct PrecipRecord {
   std::uint32_t description = 0;    ///< index into the run's descriptions
   std::uint32_t continuations = 0;  ///< how many of its continuations the entry shows
   bool rainbow = false;             ///< the text shown ends with a rainbow
+
+  bool operator==(const PrecipRecord&) const = default;
 };
 
 /// The record spell of a temperature line, as shown.
@@ -82,6 +93,8 @@ struct DayRecord {
   Int16 wind_speed = 0;
   std::optional<Int16> wind_chill;  ///< when the entry shows one
   TextSpan text;                    ///< the entry in the report, separator included
+
+  bool operator==(const DayRecord&) const = default;
 };
 
 /// A run's days as data: one record per day entry in the report's order, and the
@@ -89,6 +102,8 @@ struct DayRecord {
 struct DayRecords {
   std::vector<DayRecord> days;
   std::vector<PrecipDescription> descriptions;
+
+  bool operator==(const DayRecords&) const = default;
 };
 
 }  // namespace weathergen

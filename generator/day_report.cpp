@@ -1,5 +1,8 @@
 #include "generator/day_report.h"
 
+#include <cstdint>
+#include <utility>
+
 #include "weather_db/number_text.h"
 
 namespace weathergen {
@@ -16,8 +19,12 @@ const char* RecordPart(const RunState& run) {
 }  // namespace
 
 void AppendDayNumber(DayContext& day) {
-  AppendNumText(day.run.report, day.run.day);
-  day.run.report += ".) ";
+  RunState& run = day.run;
+  run.entry = DayRecord{};
+  run.entry.day = run.day;
+  run.entry.text.offset = run.report.size();
+  AppendNumText(run.report, run.day);
+  run.report += ".) ";
 }
 
 void AppendTemperatureLine(DayContext& day) {
@@ -32,26 +39,57 @@ void AppendTemperatureLine(DayContext& day) {
   AppendNumText(report, day.weather.high_temp);
   report += ", Low =";
   AppendNumText(report, day.weather.low_temp);
+
+  DayRecord& entry = run.entry;
+  entry.sky = run.sky;
+  if (run.record_active) {
+    entry.record = run.record_kind == "L" ? RecordSpell::kLow : RecordSpell::kHigh;
+    entry.record_days_left = run.record_days_left;
+  }
+  entry.high = day.weather.high_temp;
+  entry.low = day.weather.low_temp;
 }
 
 void AppendPrecipitationLine(DayContext& day) {
-  day.run.report += kLineBreak;
-  day.run.report += "  Precipitation:";
-  day.run.report += day.weather.precip_text;
+  RunState& run = day.run;
+  const WeatherState& weather = day.weather;
+  run.report += kLineBreak;
+  run.report += "  Precipitation:";
+  // The rainbow, when there is one, has already opened the record.
+  PrecipRecord& shown = run.entry.precipitation ? *run.entry.precipitation
+                                                : run.entry.precipitation.emplace();
+  shown.type = weather.precip_type;
+  shown.hours_left = weather.precip_hours_left;
+  shown.text = {run.report.size(), weather.precip_text.size()};
+  // Every description shown was begun by an onset of this run; only a day step run on its own
+  // shows one without it.
+  if (!run.records.descriptions.empty()) {
+    shown.description = static_cast<std::uint32_t>(run.records.descriptions.size() - 1);
+    shown.continuations =
+        static_cast<std::uint32_t>(run.records.descriptions.back().continuations.size());
+  }
+  run.report += weather.precip_text;
 }
 
 void AppendWindLine(DayContext& day) {
   day.run.report += kLineBreak;
   day.run.report += "  Wind Speed: ";
   AppendNumText(day.run.report, day.run.wind_speed);
+  day.run.entry.wind_speed = day.run.wind_speed;
 }
 
 void AppendWindChill(DayContext& day) {
   day.run.report += " (Wind Chill: ";
   AppendNumText(day.run.report, day.run.wind_chill);
   day.run.report += " degrees colder)";
+  day.run.entry.wind_chill = day.run.wind_chill;
 }
 
-void AppendSeparator(DayContext& day) { day.run.report += kDaySeparator; }
+void AppendSeparator(DayContext& day) {
+  RunState& run = day.run;
+  run.report += kDaySeparator;
+  run.entry.text.length = run.report.size() - run.entry.text.offset;
+  run.records.days.push_back(std::move(run.entry));
+}
 
 }  // namespace weathergen

@@ -64,7 +64,10 @@ RunOutcome Generate(DataSource& source, WeatherState& weather, RandomSource& ran
     run.day_count = ToInt16(LeadingNumber(inputs.days_text));
     // Room for the whole report from the start, so that a long run never copies what it has
     // written; pages the report does not reach are never touched.
-    if (run.day_count > 0) run.report.reserve(static_cast<std::size_t>(run.day_count) * 256);
+    if (run.day_count > 0) {
+      run.report.reserve(static_cast<std::size_t>(run.day_count) * 256);
+      run.records.days.reserve(static_cast<std::size_t>(run.day_count));
+    }
     // The counter is wider than the 16-bit day so that the step past day 32767 cannot overflow.
     for (std::int32_t day_number = 1; day_number <= run.day_count; ++day_number) {
       run.day = static_cast<Int16>(day_number);
@@ -73,7 +76,7 @@ RunOutcome Generate(DataSource& source, WeatherState& weather, RandomSource& ran
   } catch (const WeatherError& error) {
     return error;
   }
-  return Report{std::move(run.report), {}};
+  return Report{std::move(run.report), std::move(run.records)};
 }
 
 }  // namespace weathergen

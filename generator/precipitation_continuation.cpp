@@ -1,6 +1,10 @@
 #include "generator/precipitation_continuation.h"
 
+#include <iterator>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "generator/dice.h"
 #include "generator/effect_lines.h"
@@ -14,6 +18,16 @@ constexpr int kMaxContinuePasses = 10000;
 
 Int16 HoursOf(Int16 duration, const std::string& unit) {
   return unit == "days" ? Mul16(duration, 24) : duration;
+}
+
+// The record of a continuation whose text is being appended, in the description it extends. In a
+// run every description shown began with an onset; a step run on its own gets one without.
+PrecipContinuation& RecordContinuation(RunState& run, bool change) {
+  std::vector<PrecipDescription>& descriptions = run.records.descriptions;
+  if (descriptions.empty()) descriptions.emplace_back();
+  PrecipContinuation& continuation = descriptions.back().continuations.emplace_back();
+  continuation.change = change;
+  return continuation;
 }
 
 // The neighbour row is the current result. The new type and its figures replace the old ones
@@ -43,9 +57,16 @@ void ChangeType(DayContext& day) {
       .append(" - amount: ");
   AppendNumText(text, amount);
   text.append(" ").append(amount_unit).append("\r\n\tEffects:");
-  for (const EffectLine& line : kEffectLines) {
-    const std::string effect = source.Field(line.column).AsText();
+  PrecipContinuation& recorded = RecordContinuation(day.run, true);
+  recorded.type = weather.precip_type;
+  recorded.amount = amount;
+  recorded.amount_unit = amount_unit;
+  // An effect text that cannot be read ends the call: the lines after it are never written.
+  for (std::size_t index = 0; index < std::size(kEffectLines); ++index) {
+    const EffectLine& line = kEffectLines[index];
+    std::string effect = source.Field(line.column).AsText();
     text.append("\r\n\t\t").append(line.label).append(effect);
+    recorded.effects[index] = std::move(effect);
   }
 
   const FieldValue& unit_field = source.Field(6);
@@ -56,6 +77,8 @@ void ChangeType(DayContext& day) {
   text += " for ";
   AppendNumText(text, duration);
   text.append(" ").append(unit);
+  recorded.duration = duration;
+  recorded.duration_unit = unit;
   weather.precip_hours_left = Add16(weather.precip_hours_left, HoursOf(duration, unit));
 }
 
@@ -64,6 +87,7 @@ void ChangeType(DayContext& day) {
 void ContinueUnchanged(DayContext& day) {
   WeatherState& weather = day.weather;
   weather.precip_text += ",\r\n     continuing";
+  PrecipContinuation& recorded = RecordContinuation(day.run, false);
   if (weather.duration_unit.empty()) return;
   const Int16 duration =
       static_cast<Int16>(RollRange(day.random, weather.duration_min, weather.duration_max));
@@ -72,6 +96,8 @@ void ContinueUnchanged(DayContext& day) {
   weather.precip_text += " for ";
   AppendNumText(weather.precip_text, duration);
   weather.precip_text.append(" ").append(weather.duration_unit);
+  recorded.duration = duration;
+  recorded.duration_unit = weather.duration_unit;
 }
 
 }  // namespace
@@ -94,6 +120,10 @@ void ContinueOrEndPrecipitation(DayContext& day) {
   scratch.rainbow_roll = static_cast<Int16>(Die(day.random, 100));
   if (scratch.rainbow_roll <= weather.rainbow_chance) {
     weather.precip_text += ",\r\n     ending with a rainbow.";
+    // The entry's precipitation record opens here; its precipitation line completes it.
+    std::optional<PrecipRecord>& shown = day.run.entry.precipitation;
+    if (!shown) shown.emplace();
+    shown->rainbow = true;
   }
 }
 

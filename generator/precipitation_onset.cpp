@@ -1,6 +1,8 @@
 #include "generator/precipitation_onset.h"
 
+#include <iterator>
 #include <string>
+#include <utility>
 
 #include "generator/dice.h"
 #include "generator/effect_lines.h"
@@ -58,15 +60,16 @@ void ReadTypeFigures(DayContext& day) {
   policy.Op([&] { weather.rainbow_chance = source.Field(6).AsInt16(); });
 }
 
-// A single try: without a phenomenon for the roll the type stays "Special".
-void LookUpPhenomenon(DayContext& day) {
+// A single try: without a phenomenon for the roll the type stays "Special". Returns whether one
+// replaced it.
+bool LookUpPhenomenon(DayContext& day) {
   StepScratch& scratch = day.run.scratch;
   scratch.phenomenon_roll = static_cast<Int16>(Die(day.random, 100));
   day.Query(day.NewQuery() << "SELECT phenomena FROM SPECIAL WHERE terrain_type = '"
                            << Quoted{day.terrain}
                            << "' AND (dice_roll_low <= " << scratch.phenomenon_roll
                            << " AND dice_roll_high >= " << scratch.phenomenon_roll << ")");
-  day.policy().Op([&] { day.weather.precip_type = day.source.Field(0).AsText(); });
+  return day.policy().Op([&] { day.weather.precip_type = day.source.Field(0).AsText(); });
 }
 
 // The amount, duration and wind figures of the type. A read that fails leaves the value of the last successful one, from any earlier day.
@@ -88,12 +91,15 @@ void ReadEffects(DayContext& day) {
 }
 
 // The description: the first line from the amount and duration parts, then the effect lines. The effect
-// texts are read from the effects row, still the current result.
-void Describe(DayContext& day) {
+// texts are read from the effects row, still the current result. Its parts are recorded as they
+// are written, as a new description of the run.
+void Describe(DayContext& day, bool phenomenon) {
   WeatherState& weather = day.weather;
   StepScratch& scratch = day.run.scratch;
   ErrorPolicy& policy = day.policy();
   std::string& text = weather.precip_text;
+  PrecipOnset& onset = day.run.records.descriptions.emplace_back().onset;
+  onset.phenomenon = phenomenon;
 
   text.clear();
   if (!scratch.amount_unit.empty()) {
@@ -104,6 +110,8 @@ void Describe(DayContext& day) {
     text += "amount: ";
     AppendNumText(text, scratch.amount);
     text.append(" ").append(scratch.amount_unit).append(", ");
+    onset.amount = scratch.amount;
+    onset.amount_unit = scratch.amount_unit;
   }
   if (!weather.duration_unit.empty()) {
     policy.Op([&] {
@@ -115,22 +123,28 @@ void Describe(DayContext& day) {
       text += "lasting: ";
       AppendNumText(text, weather.precip_duration);
       text += " days";
+      onset.duration_unit = "days";
       policy.Op([&] { weather.precip_hours_left = Mul16(weather.precip_duration, 24); });
     } else {
       text += "lasting: ";
       AppendNumText(text, weather.precip_duration);
       text += " hours";
+      onset.duration_unit = "hours";
       weather.precip_hours_left = weather.precip_duration;
     }
+    onset.duration = weather.precip_duration;
   }
   if (!text.empty()) text.insert(0, "- ");
   text.insert(0, " ").insert(0, weather.precip_type);
+  onset.type = weather.precip_type;
   text += "\r\n\tEffects:";
-  for (const EffectLine& line : kEffectLines) {
+  for (std::size_t index = 0; index < std::size(kEffectLines); ++index) {
+    const EffectLine& line = kEffectLines[index];
     // A null text fails the whole line, label included.
     policy.Op([&] {
-      const std::string effect = day.source.Field(line.column).AsText();
+      std::string effect = day.source.Field(line.column).AsText();
       text.append("\r\n\t\t").append(line.label).append(effect);
+      onset.effects[index] = std::move(effect);
     });
   }
 }
@@ -142,6 +156,7 @@ void CutOffPrecipitation(DayContext& day) {
   day.run.precip_active = false;
   day.weather.precip_text.clear();
   day.run.report += "-temperature changes affect precipitation duration-\r\n";
+  day.run.entry.temperature_notice = true;
 }
 
 void CountDownPrecipitation(DayContext& day) {
@@ -154,7 +169,7 @@ void StartPrecipitation(DayContext& day) {
 
   day.run.precip_active = true;
   ReadTypeFigures(day);
-  if (day.weather.precip_type == "Special") LookUpPhenomenon(day);
+  const bool phenomenon = day.weather.precip_type == "Special" && LookUpPhenomenon(day);
   ReadEffects(day);
 
   // No lower bound: a wind range below zero gives a negative speed.
@@ -163,7 +178,7 @@ void StartPrecipitation(DayContext& day) {
     day.run.wind_speed =
         static_cast<Int16>(RollRange(day.random, scratch.wind_min, scratch.wind_max));
   });
-  Describe(day);
+  Describe(day, phenomenon);
 }
 
 }  // namespace weathergen

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "generator/day_record.h"
 #include "generator/error_policy.h"
 #include "weather_db/int16_math.h"
 
@@ -80,6 +81,8 @@ struct RunState {
   ErrorPolicy policy;  ///< holds `lenient` and `last_error`
   StepScratch scratch;
   std::string query_buffer;  ///< where each lookup text is built, its room kept from day to day
+  DayRecord entry;           ///< the record of the entry being written, filled piece by piece
+  DayRecords records;        ///< the entries written so far, and the descriptions they show
 };
 
 }  // namespace weathergen
