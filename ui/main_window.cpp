@@ -29,8 +29,7 @@ namespace {
 // How long "Saved ..." shows over the run's status, in milliseconds.
 constexpr int kSavedNoticeTime = 5000;
 
-}  // namespace
-
+// Help > About: the program, its version and licence, and the database it reads.
 QString AboutText(const std::string& database) {
   return QStringLiteral(
              "%1\nVersion %2\n\nWeather, day by day, for fantasy role-playing campaigns.\n"
@@ -38,6 +37,8 @@ QString AboutText(const std::string& database) {
       .arg(QString::fromUtf8(kWindowCaption), QString::fromUtf8(kProgramVersion),
            QString::fromStdString(database));
 }
+
+}  // namespace
 
 MainWindow::MainWindow(MessageSink messages, MainWindowDialogs dialogs, QWidget* parent)
     : QMainWindow(parent), messages_(messages), dialogs_(std::move(dialogs)) {

@@ -17,9 +17,6 @@ namespace weathergen {
 
 class WeatherWindow;
 
-/// The text of Help > About: the program, its version and licence, and the database it reads.
-QString AboutText(const std::string& database);
-
 /// The program's window: the form frmWeather unchanged in the middle, the menu bar above it and
 /// the status line below. It keeps the last run that gave a report for saving, printing and
 /// copying.
