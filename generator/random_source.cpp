@@ -5,12 +5,12 @@
 
 namespace weathergen {
 
-MersenneRandom MersenneRandom::FromClock() { return MersenneRandom(ClockSeed()); }
-
-std::uint32_t MersenneRandom::ClockSeed() {
+std::uint32_t ClockSeed() {
   const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
   return static_cast<std::uint32_t>(ticks ^ (ticks >> 32));
 }
+
+MersenneRandom MersenneRandom::FromClock() { return MersenneRandom(ClockSeed()); }
 
 float ScriptedRandom::Next() {
   if (next_ >= values_.size()) throw std::logic_error("scripted Rand() values used up");

@@ -6,6 +6,9 @@
 
 namespace weathergen {
 
+/// A seed taken from the clock, as each run of the window takes one.
+std::uint32_t ClockSeed();
+
 /// Where Rand() draws from: uniform single-precision values in [0, 1).
 class RandomSource {
  public:
@@ -20,8 +23,6 @@ class MersenneRandom final : public RandomSource {
   explicit MersenneRandom(std::uint32_t seed) : engine_(seed) {}
   /// A source seeded from the clock, as each run of the window is.
   static MersenneRandom FromClock();
-  /// A seed drawn from the clock: the one FromClock seeds with, for a caller that keeps it.
-  static std::uint32_t ClockSeed();
   float Next() override { return static_cast<float>(engine_() >> 8) / 16777216.0f; }
 
  private:

@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <variant>
 
+#include "export/report_csv.h"
+#include "export/report_json.h"
 #include "ui/report_document.h"
 #include "ui/report_file_types.h"
 #include "ui/run_command_line.h"
@@ -183,11 +185,18 @@ void MainWindow::SaveReportAs() {
   QString path = chosen->path;
   if (QFileInfo(path).suffix().isEmpty()) path += QLatin1Char('.') + QLatin1String(type.suffix);
 
+  const Report& report = std::get<Report>(last_report_->outcome);
   QByteArray bytes;
   switch (type.format) {
     case ReportFormat::kText:
       // The box's own text: the user may have written notes into it.
       bytes = TextWithLineEnds(ReportBoxText(), type.line_end);
+      break;
+    case ReportFormat::kJson:
+      bytes = QByteArray::fromStdString(ReportJson(DescribeRun(*last_report_), report));
+      break;
+    case ReportFormat::kCsv:
+      bytes = QByteArray::fromStdString(ReportCsv(report));
       break;
   }
   TellSaved(path, SaveFile(path, bytes));
@@ -220,7 +229,8 @@ void MainWindow::PrintReport() {
 void MainWindow::CopyReport() { QGuiApplication::clipboard()->setText(ReportBoxText()); }
 
 void MainWindow::CopyCommandLine() {
-  QGuiApplication::clipboard()->setText(QString::fromStdString(RunCommandLine(*last_report_)));
+  QGuiApplication::clipboard()->setText(
+      QString::fromStdString(RunCommandLine(DescribeRun(*last_report_))));
 }
 
 void MainWindow::GenerateWithAskedSeed() {

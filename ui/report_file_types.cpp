@@ -14,6 +14,9 @@ constexpr const char* kPlatformLineEnd = "\n";
 constexpr ReportFileType kFileTypes[] = {
     {"Text (*.txt)", "txt", ReportFormat::kText, kPlatformLineEnd},
     {"Text with CR LF line ends (*.txt)", "txt", ReportFormat::kText, "\r\n"},
+    // The run's records, not the box's text: the same documents as weathergen-cli writes.
+    {"JSON (*.json)", "json", ReportFormat::kJson, nullptr},
+    {"CSV (*.csv)", "csv", ReportFormat::kCsv, nullptr},
 };
 
 }  // namespace

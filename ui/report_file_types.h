@@ -7,7 +7,7 @@
 namespace weathergen {
 
 /// What a saved report holds.
-enum class ReportFormat { kText };
+enum class ReportFormat { kText, kJson, kCsv };
 
 /// One file type offered by Save Report As.
 struct ReportFileType {

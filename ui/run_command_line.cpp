@@ -42,17 +42,23 @@ std::string CurrentName(const GenerateInputs& inputs) {
   return "none";
 }
 
-std::string RunCommandLine(const FinishedRun& run) {
+RunDescription DescribeRun(const FinishedRun& run) {
   const GenerateInputs& inputs = run.inputs;
-  const std::pair<const char*, std::string> arguments[] = {
-      {"--database", run.database},
-      {"--terrain", inputs.terrain_text},
-      {"--month", MonthNumberText(inputs.month_text)},
-      {"--latitude", inputs.latitude_text},
-      {"--days", inputs.days_text},
-      {"--elevation", inputs.elevation_text},
-      {"--current", CurrentName(inputs)},
-      {"--seed", std::to_string(run.seed)},
+  return RunDescription{run.database,
+                        inputs.terrain_text,
+                        MonthNumberText(inputs.month_text),
+                        inputs.latitude_text,
+                        inputs.days_text,
+                        inputs.elevation_text,
+                        CurrentName(inputs),
+                        run.seed};
+}
+
+std::string RunCommandLine(const RunDescription& run) {
+  const std::pair<const char*, const std::string&> arguments[] = {
+      {"--database", run.database}, {"--terrain", run.terrain}, {"--month", run.month},
+      {"--latitude", run.latitude}, {"--days", run.days},       {"--elevation", run.elevation},
+      {"--current", run.current},
   };
   std::string command = "weathergen-cli";
   for (const auto& [option, value] : arguments) {
@@ -61,6 +67,7 @@ std::string RunCommandLine(const FinishedRun& run) {
     command += ' ';
     command += ShellQuoted(value);
   }
+  command += " --seed " + std::to_string(run.seed);
   return command;
 }
 

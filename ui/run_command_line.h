@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "export/run_description.h"
 #include "ui/finished_run.h"
 
 namespace weathergen {
@@ -18,7 +19,11 @@ std::string MonthNumberText(std::string_view month_entry);
 /// The sea current of the inputs in weathergen-cli's words: "cold", "warm" or "none".
 std::string CurrentName(const GenerateInputs& inputs);
 
+/// The window's run in weathergen-cli's terms: the database path, the inputs as typed, the
+/// month's number, the current's name and the seed.
+RunDescription DescribeRun(const FinishedRun& run);
+
 /// A weathergen-cli command that runs `run` again: its database, inputs and seed.
-std::string RunCommandLine(const FinishedRun& run);
+std::string RunCommandLine(const RunDescription& run);
 
 }  // namespace weathergen

@@ -246,7 +246,7 @@ GenerateInputs WeatherWindow::SnapshotInputs() const {
   return inputs;
 }
 
-void WeatherWindow::GenerateWeather() { GenerateWithSeed(MersenneRandom::ClockSeed()); }
+void WeatherWindow::GenerateWeather() { GenerateWithSeed(ClockSeed()); }
 
 void WeatherWindow::GenerateWithSeed(std::uint32_t seed) {
   const BusyPointer busy;

@@ -3,8 +3,10 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QTest>
+#include <nlohmann/json.hpp>
 
 #include "tests/ui/main_window_fixture.h"
+#include "weather_db/version.h"
 
 using weathergen::ChosenFile;
 using weathergen::UserMessage;
@@ -43,6 +45,50 @@ QString PdfText(const QString& pdf) {
   return pages.join(QLatin1Char(' ')).simplified();
 }
 
+// The fields of an RFC 4180 table, line by line; its lines end in CR LF.
+QList<QStringList> CsvRows(const std::string& table) {
+  std::vector<std::vector<std::string>> rows(1, std::vector<std::string>(1));
+  bool quoted = false;
+  for (std::size_t at = 0; at < table.size(); ++at) {
+    const char c = table[at];
+    if (quoted) {
+      if (c == '"' && at + 1 < table.size() && table[at + 1] == '"') {
+        rows.back().back() += '"';
+        ++at;
+      } else if (c == '"') {
+        quoted = false;
+      } else {
+        rows.back().back() += c;
+      }
+    } else if (c == '"') {
+      quoted = true;
+    } else if (c == ',') {
+      rows.back().emplace_back();
+    } else if (c == '\r' && at + 1 < table.size() && table[at + 1] == '\n') {
+      rows.emplace_back(1);
+      ++at;
+    } else {
+      rows.back().back() += c;
+    }
+  }
+  if (rows.back() == std::vector<std::string>(1)) rows.pop_back();
+  QList<QStringList> table_rows;
+  for (const std::vector<std::string>& row : rows) {
+    QStringList& fields = table_rows.emplace_back();
+    for (const std::string& field : row) fields << QString::fromStdString(field);
+  }
+  return table_rows;
+}
+
+void TypeNotesAtTheEnd(const MainWindowOnFixture& fixture) {
+  auto* box = fixture.Find<QPlainTextEdit>("ef_weather");
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClicks(box, "Notes: ");
+  QTest::keyClick(box, Qt::Key_Return);
+  QTest::keyClicks(box, "the party camps.");
+}
+
 void VerifyPrintedReport(const MainWindowOnFixture& fixture, const QString& pdf) {
   const QString text = PdfText(pdf);
   QVERIFY2(text.startsWith("Vordane Software's Weather Generator Latitude: 40 Terrain: Mountains "
@@ -72,6 +118,7 @@ class MainWindowFilesTest : public QObject {
  private slots:
   void saveAsTextWritesTheBoxText_data();
   void saveAsTextWritesTheBoxText();
+  void saveAsJsonAndCsvWritesTheRunsRecords();
   void saveReplacesAFileWhole();
   void saveThatCannotWriteTellsAndLeavesNoFile();
   void cancelledChoiceWritesNothing();
@@ -105,24 +152,80 @@ void MainWindowFilesTest::saveAsTextWritesTheBoxText() {
   QVERIFY(fixture);
   const QByteArray report = weathergen::testing::AsCliReport(fixture->ReportBoxText());
   // The game master's own notes, typed into the box, are saved with the report.
-  auto* box = fixture->Find<QPlainTextEdit>("ef_weather");
-  box->setFocus();
-  QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
-  QTest::keyClicks(box, "Notes: ");
-  QTest::keyClick(box, Qt::Key_Return);
-  QTest::keyClicks(box, "the party camps.");
+  TypeNotesAtTheEnd(*fixture);
 
   fixture->file_answer = ChosenFile{Path(*fixture, qPrintable(name)), file_type};
   fixture->Trigger("action_save_as");
 
   QVERIFY(fixture->messages.empty());
-  QCOMPARE(fixture->offered_file_types.mid(0, 2),
-           QStringList({"Text (*.txt)", "Text with CR LF line ends (*.txt)"}));
+  QCOMPARE(fixture->offered_file_types,
+           QStringList({"Text (*.txt)", "Text with CR LF line ends (*.txt)", "JSON (*.json)",
+                        "CSV (*.csv)"}));
   QByteArray expected = report + "Notes: \r\nthe party camps.";
   expected.replace("\r\n", line_end);
   QCOMPARE(
       QByteArray::fromStdString(FileBytes(fixture->folder.path() / written_name.toStdString())),
       expected);
+}
+
+void MainWindowFilesTest::saveAsJsonAndCsvWritesTheRunsRecords() {
+  const auto fixture = WindowWithReport();
+  QVERIFY(fixture);
+  const QByteArray report = weathergen::testing::AsCliReport(fixture->ReportBoxText());
+  // The documents hold the run as generated, not what the user made of the box since.
+  TypeNotesAtTheEnd(*fixture);
+  fixture->file_answer = ChosenFile{Path(*fixture, "weather"), 2};
+  fixture->Trigger("action_save_as");
+  fixture->file_answer = ChosenFile{Path(*fixture, "weather"), 3};
+  fixture->Trigger("action_save_as");
+  QVERIFY(fixture->messages.empty());
+
+  const auto json = nlohmann::json::parse(FileBytes(fixture->folder.path() / "weather.json"));
+  const nlohmann::json inputs = {{"database", fixture->database_path.string()},
+                                 {"terrain", "Mountains"},
+                                 {"month", "1"},
+                                 {"latitude", "40"},
+                                 {"days", "12"},
+                                 {"elevation", "1"},
+                                 {"current", "none"}};
+  QVERIFY2(json.at("inputs") == inputs, json.at("inputs").dump().c_str());
+  QVERIFY(json.at("seed") == 7);
+  QVERIFY(json.at("version") == weathergen::kProgramVersion);
+  const nlohmann::json& days = json.at("days");
+  QCOMPARE(days.size(), 12u);
+  QByteArray joined;
+  for (const nlohmann::json& day : days) {
+    joined += QByteArray::fromStdString(day.at("text").get<std::string>());
+  }
+  QCOMPARE(joined, report);
+
+  // The table's lines are the same days.
+  const auto rows = CsvRows(FileBytes(fixture->folder.path() / "weather.csv"));
+  QCOMPARE(rows.size(), 13u);
+  QCOMPARE(rows[0], QStringList({"day", "sky", "high", "low", "record", "record_days_left",
+                                 "precipitation", "hours_left", "rainbow", "wind_speed",
+                                 "wind_chill", "temperature_notice"}));
+  bool precipitation_seen = false;
+  for (std::size_t index = 0; index < days.size(); ++index) {
+    const nlohmann::json& day = days[index];
+    const nlohmann::json& precipitation = day.at("precipitation");
+    const nlohmann::json& chill = day.at("wind_chill");
+    precipitation_seen = precipitation_seen || !precipitation.is_null();
+    const QStringList expected = {
+        QString::number(day.at("day").get<int>()),
+        QString::fromStdString(day.at("sky").get<std::string>()),
+        QString::number(day.at("high").get<int>()),
+        QString::number(day.at("low").get<int>()),
+        QString::fromStdString(
+            precipitation.is_null() ? "" : precipitation.at("type").get<std::string>()),
+        QString::number(day.at("wind_speed").get<int>()),
+        chill.is_null() ? QString() : QString::number(chill.get<int>()),
+    };
+    const QStringList& row = rows[static_cast<qsizetype>(index) + 1];
+    QCOMPARE(row.size(), 12);
+    QCOMPARE(QStringList({row[0], row[1], row[2], row[3], row[6], row[9], row[10]}), expected);
+  }
+  QVERIFY(precipitation_seen);
 }
 
 void MainWindowFilesTest::saveReplacesAFileWhole() {

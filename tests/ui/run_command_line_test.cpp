@@ -93,7 +93,7 @@ void RunCommandLineTest::commandNamesEveryInputAndTheSeed() {
     run.inputs = GenerateInputs{"3 o'clock",    "-20",    "Marsh or swamp", "",
                                 "11  November", row.cold, row.warm};
     run.seed = 4294967295u;
-    QCOMPARE(QString::fromStdString(weathergen::RunCommandLine(run)),
+    QCOMPARE(QString::fromStdString(weathergen::RunCommandLine(weathergen::DescribeRun(run))),
              QStringLiteral("weathergen-cli --database '/srv/game nights/VRD_Wthr.mdb' "
                             "--terrain 'Marsh or swamp' --month 11 --latitude -20 "
                             "--days '3 o'\\''clock' --elevation '' --current %1 "
