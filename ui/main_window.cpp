@@ -40,6 +40,12 @@ QString AboutText(const std::string& database) {
            QString::fromStdString(database));
 }
 
+// A name chosen without a suffix takes the one of its file type.
+QString WithSuffix(const QString& path, const char* suffix) {
+  if (!QFileInfo(path).suffix().isEmpty()) return path;
+  return path + QLatin1Char('.') + QLatin1String(suffix);
+}
+
 }  // namespace
 
 MainWindow::MainWindow(MessageSink messages, MainWindowDialogs dialogs, QWidget* parent)
@@ -182,8 +188,7 @@ void MainWindow::SaveReportAs() {
   const std::optional<ChosenFile> chosen = ChooseFile(QStringLiteral("Save Report As"), filters);
   if (!chosen) return;
   const ReportFileType& type = types[static_cast<std::size_t>(chosen->file_type)];
-  QString path = chosen->path;
-  if (QFileInfo(path).suffix().isEmpty()) path += QLatin1Char('.') + QLatin1String(type.suffix);
+  const QString path = WithSuffix(chosen->path, type.suffix);
 
   const Report& report = std::get<Report>(last_report_->outcome);
   QByteArray bytes;
@@ -206,8 +211,7 @@ void MainWindow::ExportPdf() {
   const std::optional<ChosenFile> chosen =
       ChooseFile(QStringLiteral("Export PDF"), {QStringLiteral("PDF (*.pdf)")});
   if (!chosen) return;
-  QString path = chosen->path;
-  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
+  const QString path = WithSuffix(chosen->path, "pdf");
   const std::unique_ptr<QTextDocument> document =
       ReportDocument(RunHeaderLines(*last_report_), ReportBoxText());
   TellSaved(path, SaveFile(path, [&document](QIODevice& device) {

@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QStatusBar>
 #include <QTest>
 #include <nlohmann/json.hpp>
 
@@ -161,6 +162,8 @@ void MainWindowFilesTest::saveAsTextWritesTheBoxText() {
   QCOMPARE(fixture->offered_file_types,
            QStringList({"Text (*.txt)", "Text with CR LF line ends (*.txt)", "JSON (*.json)",
                         "CSV (*.csv)"}));
+  QCOMPARE(fixture->window.statusBar()->currentMessage(),
+           "Saved " + Path(*fixture, qPrintable(written_name)));
   QByteArray expected = report + "Notes: \r\nthe party camps.";
   expected.replace("\r\n", line_end);
   QCOMPARE(
