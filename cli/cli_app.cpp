@@ -6,6 +6,7 @@
 
 #include "cli/cli_help.h"
 #include "cli/cli_options.h"
+#include "cli/report_output.h"
 #include "generator/generate.h"
 #include "generator/random_source.h"
 #include "generator/start_up.h"
@@ -140,7 +141,12 @@ int RunCli(const std::vector<std::string>& args, const CliEnvironment& environme
   DataSource source;
   WeatherState weather;
   weather.app_dir = environment.current_dir.string();
-  source.SetDatabaseName(ChooseDatabase(options, environment, err));
+  const std::string database = ChooseDatabase(options, environment, err);
+  if (options.output && IsSameFile(*options.output, database)) {
+    return UsageFailure(err, "--output " + *options.output +
+                                 " is the database being read; it is never written");
+  }
+  source.SetDatabaseName(database);
   StartUpLists lists;
   try {
     lists = LoadLists(source, weather);
@@ -162,13 +168,18 @@ int RunCli(const std::vector<std::string>& args, const CliEnvironment& environme
                  " is not in the month list; the months are:" + Listing(lists.months, false));
   }
 
-  MersenneRandom random =
-      options.seed ? MersenneRandom(*options.seed) : MersenneRandom::FromClock();
+  const std::uint32_t seed = options.seed ? *options.seed : ClockSeed();
+  MersenneRandom random(seed);
+  const RunDescription run = DescribeRun(options, database, *terrain, *month, seed);
   const RunOutcome outcome =
       Generate(source, weather, random, InputsFor(options, std::move(*terrain), std::move(*month)));
   if (const auto* report = std::get_if<Report>(&outcome)) {
-    out.write(report->text.data(), static_cast<std::streamsize>(report->text.size()));
-    out.flush();
+    try {
+      WriteReport(options, run, *report, out);
+    } catch (const std::system_error& error) {
+      err << kProgram << ": " << error.what() << '\n';
+      return kExitFailure;
+    }
     return kExitReport;
   }
   if (std::holds_alternative<BaselineFailure>(outcome)) {

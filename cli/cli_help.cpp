@@ -23,6 +23,13 @@ constexpr const char* kBeforeInstalledDatabase =
     "                    sea current, read for Seacoast and At Sea (default: cold)\n"
     "  --seed N          seed of the random generator, 0 to 4294967295: the same seed\n"
     "                    and inputs give the same report (default: seeded from the clock)\n"
+    "  --format text|json|csv\n"
+    "                    text: the report as it is; json: one JSON document with the\n"
+    "                    inputs, the seed and every day as data; csv: one line per day\n"
+    "                    (default: text)\n"
+    "  --output FILE     write to FILE instead of standard output: it is replaced\n"
+    "                    whole, or left as it was when the run fails; never the\n"
+    "                    database being read\n"
     "  --verbose         name the database used on standard error\n"
     "  --help            show this text and exit\n"
     "\n"
@@ -40,14 +47,20 @@ constexpr const char* kAfterInstalledDatabase =
     "  The report goes to standard output exactly as generated, lines ending in CR LF,\n"
     "  nothing added. Messages go to standard error, each line ending in a newline;\n"
     "  after an error nothing is written to standard output.\n"
+    "  JSON is UTF-8 (a byte of a database text that is not becomes U+FFFD); the\n"
+    "  texts of its days joined are the report. CSV follows RFC 4180, lines ending\n"
+    "  in CR LF, with the columns day, sky, high, low, record, record_days_left,\n"
+    "  precipitation, hours_left, rainbow, wind_speed, wind_chill, temperature_notice.\n"
     "\n"
     "Exit status:\n"
     "  0  the report was written\n"
     "  1  the database could not be read or holds fewer than four terrains or no month\n"
     "     (\"Error N: text\"), the month's figures could not be loaded (\"Error getting\n"
     "     baseline weather info.\"), or the run failed (\"Error N: text\")\n"
+    "     or the --output FILE could not be written\n"
     "  2  usage error: an unknown argument, a missing or malformed value, or a terrain\n"
-    "     or month that is not in the database's lists\n";
+    "     or month that is not in the database's lists\n"
+    "     or an --output FILE that is the database being read\n";
 
 }  // namespace
 

@@ -21,6 +21,8 @@ constexpr OptionName kOptions[] = {
     {"--days", OptionKind::kValue},     {"--elevation", OptionKind::kValue},
     {"--current", OptionKind::kValue},  {"--seed", OptionKind::kValue},
     {"--verbose", OptionKind::kFlag},   {"--help", OptionKind::kFlag},
+    {"--format", OptionKind::kValue},
+    {"--output", OptionKind::kValue},
 };
 
 const OptionName* FindOption(std::string_view name) {
@@ -51,6 +53,13 @@ std::optional<std::uint32_t> SeedValue(std::string_view text) {
   return static_cast<std::uint32_t>(value);
 }
 
+std::optional<OutputFormat> FormatValue(std::string_view text) {
+  if (text == "text") return OutputFormat::kText;
+  if (text == "json") return OutputFormat::kJson;
+  if (text == "csv") return OutputFormat::kCsv;
+  return std::nullopt;
+}
+
 std::optional<SeaCurrent> CurrentValue(std::string_view text) {
   if (text == "cold") return SeaCurrent::kCold;
   if (text == "warm") return SeaCurrent::kWarm;
@@ -63,6 +72,7 @@ struct RawValues {
   std::optional<std::string> month;
   std::optional<std::string> current;
   std::optional<std::string> seed;
+  std::optional<std::string> format;
 };
 
 void Store(std::string_view name, std::string value, CliOptions& options, RawValues& raw) {
@@ -82,6 +92,10 @@ void Store(std::string_view name, std::string value, CliOptions& options, RawVal
     raw.current = std::move(value);
   else if (name == "--seed")
     raw.seed = std::move(value);
+  else if (name == "--format")
+    raw.format = std::move(value);
+  else if (name == "--output")
+    options.output = std::move(value);
 }
 
 std::optional<UsageError> CheckValues(const RawValues& raw, CliOptions& options) {
@@ -104,6 +118,13 @@ std::optional<UsageError> CheckValues(const RawValues& raw, CliOptions& options)
       return UsageError{"--seed must be a whole number from 0 to 4294967295, not '" + *raw.seed +
                         "'"};
     }
+  }
+  if (raw.format) {
+    const auto format = FormatValue(*raw.format);
+    if (!format) {
+      return UsageError{"--format must be text, json or csv, not '" + *raw.format + "'"};
+    }
+    options.format = *format;
   }
   return std::nullopt;
 }

@@ -12,6 +12,9 @@ namespace weathergen {
 /// The sea current of the command line; the generator reads it only for the sea terrains.
 enum class SeaCurrent { kCold, kWarm, kNone };
 
+/// What the command writes: the report as it is, or the days as data.
+enum class OutputFormat { kText, kJson, kCsv };
+
 /// The command line's settings. Terrain and month stay unset until start-up has read the lists
 /// that give their defaults.
 struct CliOptions {
@@ -23,6 +26,8 @@ struct CliOptions {
   std::string elevation = "1";
   SeaCurrent current = SeaCurrent::kCold;
   std::optional<std::uint32_t> seed;
+  OutputFormat format = OutputFormat::kText;
+  std::optional<std::string> output;  ///< the file written instead of standard output
   bool verbose = false;
   bool help = false;
 

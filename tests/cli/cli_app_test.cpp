@@ -10,23 +10,13 @@
 namespace weathergen {
 namespace {
 
+using testing::CliResult;
 using testing::ClimateSql;
 using testing::CountOf;
 using testing::FixtureDatabase;
+using testing::RunWith;
 using testing::TemporaryFolder;
 
-struct CliResult {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CliResult RunWith(const std::vector<std::string>& args, const CliEnvironment& environment) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = RunCli(args, environment, out, err);
-  return {status, out.str(), err.str()};
-}
 
 // By default the command runs in the fixture's folder, and no installed database exists.
 class CliTest : public ::testing::Test {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "cli/cli_app.h"
 #include "tests/support/step_harness.h"
 
 namespace weathergen::testing {
@@ -25,6 +28,21 @@ inline int CountOf(const std::string& text, const std::string& needle) {
     ++count;
   }
   return count;
+}
+
+/// What one command wrote and how it ended.
+struct CliResult {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+/// The command over `args` in `environment`, its two streams caught.
+inline CliResult RunWith(const std::vector<std::string>& args, const CliEnvironment& environment) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = RunCli(args, environment, out, err);
+  return {status, out.str(), err.str()};
 }
 
 }  // namespace weathergen::testing

@@ -77,6 +77,13 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--month", "+07"},
                     [](CliOptions& o) { o.month = "+07"; }},
         AcceptedRow{"SmallestSeed", {"--seed", "0"}, [](CliOptions& o) { o.seed = 0; }},
+        AcceptedRow{"FormatAndOutput",
+                    {"--format", "json", "--output", "-", "--format=csv"},
+                    [](CliOptions& o) {
+                      o.format = OutputFormat::kCsv;
+                      o.output = "-";
+                    }},
+        AcceptedRow{"TextFormat", {"--format=text"}, [](CliOptions&) {}},
         AcceptedRow{
             "LargestSeed", {"--seed", "4294967295"}, [](CliOptions& o) { o.seed = 4294967295u; }},
         AcceptedRow{"HelpWinsOverErrors",
@@ -139,6 +146,10 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedRow{"SeedDecimal",
                     {"--seed=1.0"},
                     "--seed must be a whole number from 0 to 4294967295, not '1.0'"},
+        RejectedRow{"FormatUnknown",
+                    {"--format", "JSON"},
+                    "--format must be text, json or csv, not 'JSON'"},
+        RejectedRow{"OutputWithoutFile", {"--output"}, "--output needs a value"},
         RejectedRow{"LastRepeatIsChecked",
                     {"--month", "3", "--month", "x"},
                     "--month must be a whole number, not 'x'"}),

@@ -14,14 +14,9 @@
 namespace weathergen {
 namespace {
 
+using testing::EntryCount;
 using testing::FileBytes;
 using testing::TemporaryFolder;
-
-std::size_t EntriesIn(const std::filesystem::path& folder) {
-  std::size_t count = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++count;
-  return count;
-}
 
 void WriteOld(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
@@ -33,7 +28,7 @@ TEST(AtomicFile, WritesANewFileWithNothingBesideIt) {
   const std::string bytes = std::string("line\r\n\0binary", 13);
   WriteFileAtomically(path, bytes);
   EXPECT_EQ(FileBytes(path), bytes);
-  EXPECT_EQ(EntriesIn(folder.path()), 1u);
+  EXPECT_EQ(EntryCount(folder.path()), 1u);
 
   WriteFileAtomically(folder.path() / "empty.csv", "");
   EXPECT_EQ(FileBytes(folder.path() / "empty.csv"), "");
@@ -49,7 +44,7 @@ TEST(AtomicFile, ReplacesAnOldFileKeepingItsPermissions) {
   struct stat status {};
   ASSERT_EQ(stat(path.c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 0777, 0640u);
-  EXPECT_EQ(EntriesIn(folder.path()), 1u);
+  EXPECT_EQ(EntryCount(folder.path()), 1u);
 }
 
 TEST(AtomicFile, FailureLeavesWhatWasThereAndSaysWhy) {
@@ -76,7 +71,7 @@ TEST(AtomicFile, FailureLeavesWhatWasThereAndSaysWhy) {
   EXPECT_FALSE(std::filesystem::exists(missing_folder.parent_path()));
   EXPECT_EQ(FileBytes(onto_folder / "inside"), "kept");
   // Only the folder written onto: no temporary file is left behind.
-  EXPECT_EQ(EntriesIn(folder.path()), 1u);
+  EXPECT_EQ(EntryCount(folder.path()), 1u);
 }
 
 // A write cut short (here by a file-size limit, as a full disk would) removes the temporary file
@@ -102,7 +97,7 @@ TEST(AtomicFile, ShortWriteKeepsTheOldFile) {
   signal(SIGXFSZ, old_handler);
   EXPECT_TRUE(thrown);
   EXPECT_EQ(FileBytes(path), "old");
-  EXPECT_EQ(EntriesIn(folder.path()), 1u);
+  EXPECT_EQ(EntryCount(folder.path()), 1u);
 }
 
 }  // namespace

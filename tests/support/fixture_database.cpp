@@ -44,4 +44,10 @@ std::string FileBytes(const std::filesystem::path& path) {
   return bytes.str();
 }
 
+std::size_t EntryCount(const std::filesystem::path& folder) {
+  std::size_t count = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++count;
+  return count;
+}
+
 }  // namespace weathergen::testing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -37,5 +38,8 @@ class FixtureDatabase {
 
 /// The whole bytes of a file, to show that nothing wrote to it.
 std::string FileBytes(const std::filesystem::path& path);
+
+/// How many entries a folder holds, to show that nothing was left beside a file.
+std::size_t EntryCount(const std::filesystem::path& folder);
 
 }  // namespace weathergen::testing

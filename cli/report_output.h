@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+#include "cli/cli_options.h"
+#include "export/run_description.h"
+#include "generator/generate.h"
+
+namespace weathergen {
+
+/// The run's inputs as the command took them: the database file, the terrain, the month's number
+/// (" 3  March" gives "3"), the texts of the other options and the seed used.
+RunDescription DescribeRun(const CliOptions& options, const std::string& database,
+                           const std::string& terrain, const std::string& month_entry,
+                           std::uint32_t seed);
+
+/// Whether writing `output` would write onto `database`: both exist and are one file.
+bool IsSameFile(const std::filesystem::path& output, const std::filesystem::path& database);
+
+/// The report in the chosen format, to `options.output` (replaced whole or left as it was) or to
+/// `out`. Throws std::system_error when the file cannot be written.
+void WriteReport(const CliOptions& options, const RunDescription& run, const Report& report,
+                 std::ostream& out);
+
+}  // namespace weathergen
