@@ -120,6 +120,8 @@ class MainWindowFilesTest : public QObject {
   void saveAsTextWritesTheBoxText_data();
   void saveAsTextWritesTheBoxText();
   void saveAsJsonAndCsvWritesTheRunsRecords();
+  void savedDocumentsAreTheCommandLines_data();
+  void savedDocumentsAreTheCommandLines();
   void saveReplacesAFileWhole();
   void saveThatCannotWriteTellsAndLeavesNoFile();
   void cancelledChoiceWritesNothing();
@@ -229,6 +231,32 @@ void MainWindowFilesTest::saveAsJsonAndCsvWritesTheRunsRecords() {
     QCOMPARE(QStringList({row[0], row[1], row[2], row[3], row[6], row[9], row[10]}), expected);
   }
   QVERIFY(precipitation_seen);
+}
+
+void MainWindowFilesTest::savedDocumentsAreTheCommandLines_data() {
+  QTest::addColumn<int>("file_type");
+  QTest::addColumn<QString>("format");
+  QTest::addRow("JSON") << 2 << "json";
+  QTest::addRow("CSV") << 3 << "csv";
+}
+
+void MainWindowFilesTest::savedDocumentsAreTheCommandLines() {
+  QFETCH(int, file_type);
+  QFETCH(QString, format);
+
+  const auto fixture = WindowWithReport();
+  QVERIFY(fixture);
+  const QString path = Path(*fixture, "weather");
+  fixture->file_answer = ChosenFile{path, file_type};
+  fixture->Trigger("action_save_as");
+
+  const QString database = QString::fromStdString(fixture->database_path.string());
+  const QByteArray cli_document =
+      RunProgram(WEATHERGEN_CLI_BINARY,
+                 {"--database", database, "--terrain", "Mountains", "--month", "1", "--days", "12",
+                  "--current", "none", "--seed", "7", "--format", format},
+                 QDir::tempPath());
+  QCOMPARE(QByteArray::fromStdString(FileBytes((path + "." + format).toStdString())), cli_document);
 }
 
 void MainWindowFilesTest::saveReplacesAFileWhole() {
