@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "generator/start_up.h"
+
 namespace weathergen {
 namespace {
 
@@ -28,14 +30,6 @@ std::string ShellQuoted(std::string_view word) {
   return quoted;
 }
 
-std::string MonthNumberText(std::string_view month_entry) {
-  // The entry's layout puts blanks before the number and two blanks after it.
-  const auto start = month_entry.find_first_not_of(' ');
-  if (start == std::string_view::npos) return {};
-  const auto end = month_entry.find(' ', start);
-  return std::string(month_entry.substr(start, end - start));
-}
-
 std::string CurrentName(const GenerateInputs& inputs) {
   if (inputs.cold) return "cold";
   if (inputs.warm) return "warm";
@@ -46,7 +40,7 @@ RunDescription DescribeRun(const FinishedRun& run) {
   const GenerateInputs& inputs = run.inputs;
   return RunDescription{run.database,
                         inputs.terrain_text,
-                        MonthNumberText(inputs.month_text),
+                        MonthEntryNumber(inputs.month_text),
                         inputs.latitude_text,
                         inputs.days_text,
                         inputs.elevation_text,

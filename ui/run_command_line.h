@@ -12,10 +12,6 @@ namespace weathergen {
 /// shell takes literally, else in single quotes (a quote inside written '\'').
 std::string ShellQuoted(std::string_view word);
 
-/// The number a month list entry begins with (" 7  July" gives "7", "12  December" "12"), as
-/// weathergen-cli's --month takes it to pick the same entry.
-std::string MonthNumberText(std::string_view month_entry);
-
 /// The sea current of the inputs in weathergen-cli's words: "cold", "warm" or "none".
 std::string CurrentName(const GenerateInputs& inputs);
 

@@ -12,8 +12,6 @@ class RunCommandLineTest : public QObject {
  private slots:
   void wordsAreQuotedForTheShell_data();
   void wordsAreQuotedForTheShell();
-  void monthEntryGivesItsNumber_data();
-  void monthEntryGivesItsNumber();
   void commandNamesEveryInputAndTheSeed();
 };
 
@@ -55,28 +53,6 @@ void RunCommandLineTest::wordsAreQuotedForTheShell() {
   QVERIFY(shell.waitForFinished());
   QCOMPARE(shell.exitCode(), 0);
   QCOMPARE(QString::fromUtf8(shell.readAllStandardOutput()), word);
-}
-
-void RunCommandLineTest::monthEntryGivesItsNumber_data() {
-  QTest::addColumn<QString>("entry");
-  QTest::addColumn<QString>("number");
-
-  QTest::addRow("one digit") << " 7  July"
-                             << "7";
-  QTest::addRow("two digits") << "12  December"
-                              << "12";
-  QTest::addRow("three digits") << "100  Long month"
-                                << "100";
-  QTest::addRow("negative") << " -1  Before"
-                            << "-1";
-  QTest::addRow("name with blanks") << " 3  Early spring"
-                                    << "3";
-}
-
-void RunCommandLineTest::monthEntryGivesItsNumber() {
-  QFETCH(QString, entry);
-  QFETCH(QString, number);
-  QCOMPARE(QString::fromStdString(weathergen::MonthNumberText(entry.toStdString())), number);
 }
 
 void RunCommandLineTest::commandNamesEveryInputAndTheSeed() {
