@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -12,6 +13,8 @@
 
 #include "bench/bench_inputs.h"
 #include "generator/generate.h"
+#include "ui/overview/day_chart.h"
+#include "ui/overview/overview_window.h"
 #include "ui/report_box.h"
 #include "ui/weather_window.h"
 
@@ -54,13 +57,18 @@ class ShownWindow {
   bool loaded_ = false;
 };
 
-// The report box taking a 32767-day report and painting it, the last part of a click.
-void ReportIntoBox(benchmark::State& state, const GenerateInputs& inputs) {
+// One run of `inputs` on the bundled database, with the benchmarks' seed.
+RunOutcome RunOnBundledDatabase(const GenerateInputs& inputs) {
   DataSource source;
   source.SetDatabaseName(kDatabasePath);
   WeatherState weather;
   MersenneRandom random(kSeed);
-  RunOutcome outcome = Generate(source, weather, random, inputs);
+  return Generate(source, weather, random, inputs);
+}
+
+// The report box taking a 32767-day report and painting it, the last part of a click.
+void ReportIntoBox(benchmark::State& state, const GenerateInputs& inputs) {
+  RunOutcome outcome = RunOnBundledDatabase(inputs);
   const auto* report = std::get_if<Report>(&outcome);
   if (report == nullptr) {
     state.SkipWithError("the run did not end with its report");
@@ -119,8 +127,38 @@ void ClickToReport(benchmark::State& state, const std::string& terrain) {
       kLongestRun, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// The overview taking a 32767-day run and painting its chart and table, what the user waits
+// for once the run is over.
+void OverviewOpens(benchmark::State& state, const GenerateInputs& inputs) {
+  const RunOutcome outcome = RunOnBundledDatabase(inputs);
+  const auto* report = std::get_if<Report>(&outcome);
+  if (report == nullptr || report->records.days.size() != static_cast<std::size_t>(kLongestRun)) {
+    state.SkipWithError("the run did not end with its report and a record of each day");
+    return;
+  }
+  OverviewWindow window;
+  window.resize(1100, 820);
+  window.show();
+  QApplication::processEvents();
+  for (auto _ : state) {
+    window.ShowRun(*report);
+    // What the event loop does next, and then the chart and the table painted for certain.
+    QApplication::processEvents();
+    window.chart().repaint();
+    window.table().viewport()->repaint();
+    state.PauseTiming();
+    window.ShowRun(Report{});
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+  state.counters["days"] = static_cast<double>(report->records.days.size());
+}
+
 void RegisterAll(const std::vector<BenchCase>& cases) {
   benchmark::RegisterBenchmark("ReportIntoBox/32767", ReportIntoBox,
+                               WithDays(cases.front(), kLongestRun))
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("OverviewOpens/32767", OverviewOpens,
                                WithDays(cases.front(), kLongestRun))
       ->Unit(benchmark::kMillisecond);
   // The start-up terrain, then the two with rules of their own.

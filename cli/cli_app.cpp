@@ -10,6 +10,7 @@
 #include "generator/generate.h"
 #include "generator/random_source.h"
 #include "generator/start_up.h"
+#include "weather_db/climate_check.h"
 #include "weather_db/data_source.h"
 #include "weather_db/error.h"
 
@@ -110,6 +111,15 @@ std::string Listing(const std::vector<std::string>& entries, bool quoted) {
   return listing;
 }
 
+// One line per problem, errors first, then the count; the status says whether there was any.
+int CheckDatabase(const std::string& database, std::ostream& out) {
+  const ClimateProblems problems = CheckClimateDatabase(database);
+  for (const ClimateProblem& problem : problems) out << FormatClimateProblem(problem) << '\n';
+  out << database << ": " << ClimateCheckSummary(problems) << '\n';
+  out.flush();
+  return problems.empty() ? kExitReport : kExitFailure;
+}
+
 GenerateInputs InputsFor(const CliOptions& options, std::string terrain, std::string month) {
   GenerateInputs inputs;
   inputs.days_text = options.days;
@@ -137,6 +147,8 @@ int RunCli(const std::vector<std::string>& args, const CliEnvironment& environme
     out << CliHelpText(environment.installed_database.string());
     return kExitReport;
   }
+
+  if (options.check) return CheckDatabase(ChooseDatabase(options, environment, err), out);
 
   DataSource source;
   WeatherState weather;

@@ -31,6 +31,8 @@ constexpr const char* kBeforeInstalledDatabase =
     "                    whole, or left as it was when the run fails; never the\n"
     "                    database being read\n"
     "  --verbose         name the database used on standard error\n"
+    "  --check           check the database instead of generating: one line per problem,\n"
+    "                    TABLE row: column: text, errors first, then a count\n"
     "  --help            show this text and exit\n"
     "\n"
     "Database, looked for in this order:\n"
@@ -60,7 +62,8 @@ constexpr const char* kAfterInstalledDatabase =
     "     or the --output FILE could not be written\n"
     "  2  usage error: an unknown argument, a missing or malformed value, or a terrain\n"
     "     or month that is not in the database's lists\n"
-    "     or an --output FILE that is the database being read\n";
+    "     or an --output FILE that is the database being read\n"
+    "  With --check: 0 the database has no problem, 1 it has one or more, 2 usage error\n";
 
 }  // namespace
 

@@ -23,6 +23,7 @@ constexpr OptionName kOptions[] = {
     {"--verbose", OptionKind::kFlag},   {"--help", OptionKind::kFlag},
     {"--format", OptionKind::kValue},
     {"--output", OptionKind::kValue},
+    {"--check", OptionKind::kFlag},
 };
 
 const OptionName* FindOption(std::string_view name) {
@@ -160,6 +161,7 @@ std::variant<CliOptions, UsageError> ParseCliOptions(const std::vector<std::stri
       }
       if (name == "--help") options.help = true;
       if (name == "--verbose") options.verbose = true;
+      if (name == "--check") options.check = true;
       continue;
     }
     if (!inline_value) {

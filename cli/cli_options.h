@@ -29,6 +29,7 @@ struct CliOptions {
   OutputFormat format = OutputFormat::kText;
   std::optional<std::string> output;  ///< the file written instead of standard output
   bool verbose = false;
+  bool check = false;  ///< list the database's problems instead of a report
   bool help = false;
 
   bool operator==(const CliOptions&) const = default;

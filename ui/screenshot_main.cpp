@@ -1,5 +1,6 @@
 // Opens the window on the database of the current directory, presses "Generate!" once and saves
-// a picture of the window, so the layout can be looked at without a desktop.
+// a picture of the window, then pictures of the overview of a 30-day and a 365-day run, so the
+// layout can be looked at without a desktop.
 #include <QApplication>
 #include <QPushButton>
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include <system_error>
 
 #include "ui/main_window.h"
+#include "ui/overview/overview_pictures.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -28,6 +30,11 @@ int main(int argc, char** argv) {
   QApplication::processEvents();
   if (!window.grab().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
     std::fprintf(stderr, "cannot write %s\n", argv[1]);
+    return 1;
+  }
+  // The overview of a month and of a year, beside the window's picture.
+  if (!weathergen::SaveOverviewPictures((app_dir / "VRD_Wthr.mdb").string(),
+                                        QString::fromLocal8Bit(argv[1]))) {
     return 1;
   }
   return 0;

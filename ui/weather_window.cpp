@@ -18,6 +18,7 @@
 #include "ui/report_box.h"
 #include "ui/twips.h"
 #include "ui/window_fonts.h"
+#include "weather_db/climate_check.h"
 #include "weather_db/error.h"
 
 namespace weathergen {
@@ -196,7 +197,10 @@ bool WeatherWindow::Load(const std::string& app_dir) {
 void WeatherWindow::StartUp(const std::string& app_dir) {
   weather_.app_dir = app_dir;
   source_.SetDatabaseName(weather_.app_dir + "/VRD_Wthr.mdb");
+  FillLists();
+}
 
+void WeatherWindow::FillLists() {
   cbx_terrain_->clear();
   for (const std::string& terrain : LoadTerrainList(source_, weather_)) {
     cbx_terrain_->addItem(QString::fromStdString(terrain));
@@ -212,6 +216,53 @@ void WeatherWindow::StartUp(const std::string& app_dir) {
   }
   CheckSelectable(static_cast<std::size_t>(cbx_month_->count()), 0);
   cbx_month_->setCurrentIndex(0);
+}
+
+bool WeatherWindow::OpenClimateDatabase(const std::string& path, QString* reason) {
+  const ClimateProblems problems = CheckClimateDatabase(path);
+  if (HasClimateErrors(problems)) {
+    *reason = QStringLiteral("The climate database %1 has errors (%2).")
+                  .arg(QString::fromStdString(path),
+                       QString::fromStdString(ClimateCheckSummary(problems)));
+    return false;
+  }
+  const auto failed = [&](const WeatherError& error) {
+    *reason = QStringLiteral("The climate database %1 fails start-up: Error %2: %3")
+                  .arg(QString::fromStdString(path))
+                  .arg(error.number())
+                  .arg(QString::fromStdString(error.what()));
+    return false;
+  };
+  // Start-up on a source of its own first, so that a failure leaves the window untouched.
+  try {
+    DataSource trial;
+    trial.SetDatabaseName(path);
+    WeatherState trial_weather;
+    CheckSelectable(LoadTerrainList(trial, trial_weather).size(), kStartTerrainIndex);
+    CheckSelectable(LoadMonthList(trial, trial_weather).size(), 0);
+  } catch (const WeatherError& error) {
+    return failed(error);
+  }
+  const std::string previous = source_.database_name();
+  source_.SetDatabaseName(path);
+  try {
+    FillLists();
+  } catch (const WeatherError& error) {
+    // Only a file changed since the trial gets here: back to the database the window had.
+    source_.SetDatabaseName(previous);
+    try {
+      FillLists();
+    } catch (const WeatherError&) {
+    }
+    return failed(error);
+  }
+  // A fresh state, as a program started on this database has: what carries from run to run
+  // belongs to the figures of the old one.
+  WeatherState fresh;
+  fresh.app_dir = weather_.app_dir;
+  fresh.sql_text = weather_.sql_text;
+  weather_ = std::move(fresh);
+  return true;
 }
 
 void WeatherWindow::ApplyTerrainRule() {

@@ -34,11 +34,17 @@ class WeatherWindow : public QWidget {
   /// reported through the message sink and gives false; the window is then not to be shown.
   bool Load(const std::string& app_dir);
 
+  /// Start-up on another climate database: the lists refilled as start-up fills them and the
+  /// terrain rule run. A database that fails start-up or has errors in the climate check is not
+  /// taken: the window keeps its database, lists, selections and inputs, and the reason is put
+  /// into `reason`.
+  bool OpenClimateDatabase(const std::string& path, QString* reason);
+
+  /// The database file the window reads.
+  std::string database_path() const { return source_.database_name(); }
+
   /// The generator state kept between runs.
   const WeatherState& weather() const { return weather_; }
-
-  /// The path of the database file that start-up pointed the data source at.
-  const std::string& database_path() const { return source_.database_name(); }
 
   /// The press of "Generate!": one run seeded from the clock.
   void GenerateWeather();
@@ -52,6 +58,7 @@ class WeatherWindow : public QWidget {
   void PlaceControls();
   void SetTabOrder();
   void StartUp(const std::string& app_dir);
+  void FillLists();
   // The Click of cbx_terrain: shows the inputs that the selected terrain reads.
   void ApplyTerrainRule();
   GenerateInputs SnapshotInputs() const;

@@ -6,29 +6,12 @@
 #include <filesystem>
 #include <system_error>
 
+#include "database_uri.h"
 #include "error.h"
 #include "query_dialect.h"
 
 namespace weathergen {
 namespace {
-
-// A file URI for the path, every byte outside the unreserved set percent-encoded, so that no
-// character of the path ("?", "#", "%") can change how SQLite opens it.
-std::string FileUri(const std::string& path) {
-  static const char* hex = "0123456789ABCDEF";
-  std::string uri = "file:";
-  for (unsigned char c : path) {
-    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
-      uri.push_back(static_cast<char>(c));
-    } else {
-      uri.push_back('%');
-      uri.push_back(hex[c >> 4]);
-      uri.push_back(hex[c & 15]);
-    }
-  }
-  // immutable: no locks, no journal, no WAL or shared-memory file, nothing written beside it.
-  return uri + "?immutable=1";
-}
 
 [[noreturn]] void ThrowFromSqlite(sqlite3* connection, int code, const std::string& database) {
   const int primary = code & 0xff;
@@ -195,7 +178,7 @@ void DataSource::Open() {
   sqlite3* connection = nullptr;
   // One thread uses a data source, so its connection needs no lock of its own around each call.
   const int code =
-      sqlite3_open_v2(FileUri(database_name_).c_str(), &connection,
+      sqlite3_open_v2(ImmutableDatabaseUri(database_name_).c_str(), &connection,
                       SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
   if (code != SQLITE_OK) {
     sqlite3_close(connection);

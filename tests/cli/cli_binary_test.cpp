@@ -103,5 +103,24 @@ TEST(CliBinary, HelpGoesToStandardOutput) {
   EXPECT_TRUE(result.out.starts_with("Usage: weathergen-cli")) << result.out;
 }
 
+// --check: the problems on standard output, the status saying whether there were any.
+TEST(CliBinary, CheckExitsByWhatItFinds) {
+  FixtureDatabase bundled(testing::BundledDatabaseSql());
+  const ProcessResult sound = RunBinary(bundled.folder(), {"--check"});
+  EXPECT_EQ(sound.status, 0);
+  EXPECT_EQ(sound.out, bundled.path() + ": no problems\n");
+  EXPECT_EQ(sound.err, "");
+
+  FixtureDatabase database(ClimateSql());
+  const ProcessResult sound_enough = RunBinary(database.folder(), {"--check"});
+  EXPECT_EQ(sound_enough.status, 1) << "the fixture has no precipitation types";
+  EXPECT_EQ(sound_enough.err, "");
+  EXPECT_TRUE(sound_enough.out.ends_with(" notes\n")) << sound_enough.out;
+
+  TemporaryFolder empty;
+  EXPECT_EQ(RunBinary(empty.path(), {"--check"}).status, 1);
+  EXPECT_EQ(RunBinary(empty.path(), {"--check", "--bogus"}).status, 2);
+}
+
 }  // namespace
 }  // namespace weathergen

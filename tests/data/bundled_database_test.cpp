@@ -5,42 +5,20 @@
 #include "generator/generate.h"
 #include "generator/random_source.h"
 #include "generator/start_up.h"
-#include "tests/data/weather_data_checks.h"
+#include "weather_db/bundled_climate_check.h"
 
 namespace weathergen::testing {
 namespace {
 
 const std::string kBundled = WEATHERGEN_BUNDLED_DATABASE;
 
-std::string Listed(const DataProblems& problems) {
-  std::string text;
-  for (const std::string& problem : problems) text += problem + "\n";
-  return text;
+TEST(BundledDatabaseTest, MeetsTheClimateCheckAndItsOwnStandards) {
+  std::string lines;
+  for (const ClimateProblem& problem : CheckBundledClimate(kBundled)) {
+    lines += FormatClimateProblem(problem) + "\n";
+  }
+  EXPECT_EQ(lines, "");
 }
-
-struct NamedCheck {
-  const char* name;
-  DataProblems (*check)(const std::string&);
-};
-
-void PrintTo(const NamedCheck& row, std::ostream* out) { *out << row.name; }
-
-class BundledDatabaseTest : public ::testing::TestWithParam<NamedCheck> {};
-
-TEST_P(BundledDatabaseTest, MeetsTheRequirement) {
-  const DataProblems problems = GetParam().check(kBundled);
-  EXPECT_TRUE(problems.empty()) << Listed(problems);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    EveryTable, BundledDatabaseTest,
-    ::testing::Values(NamedCheck{"Values", CheckValues}, NamedCheck{"Terrains", CheckTerrains},
-                      NamedCheck{"Months", CheckMonths},
-                      NamedCheck{"PrecipitationScale", CheckPrecipitationScale},
-                      NamedCheck{"SpecialPhenomena", CheckSpecialPhenomena},
-                      NamedCheck{"PrecipEffects", CheckPrecipEffects},
-                      NamedCheck{"WindChill", CheckWindChill}),
-    [](const ::testing::TestParamInfo<NamedCheck>& info) { return info.param.name; });
 
 // The figures as the system itself reads them: every terrain and month of the start-up lists
 // carries a two-month run to its report, mountains at the highest elevation included, whose

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/data/table_reader.h"
+#include "weather_db/table_reader.h"
 #include "tests/support/fixture_database.h"
 
 namespace weathergen::testing {

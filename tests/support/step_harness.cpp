@@ -9,6 +9,8 @@ namespace weathergen::testing {
 
 std::string SchemaSql() { return FileBytes(WEATHERGEN_SCHEMA_SQL); }
 
+std::string BundledDatabaseSql() { return SchemaSql() + FileBytes(WEATHERGEN_ROWS_SQL); }
+
 StepHarness::StepHarness(std::string_view rows_sql) : database(SchemaSql()) {
   database.Execute(rows_sql);
   source.SetDatabaseName(database.path());

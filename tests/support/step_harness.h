@@ -13,6 +13,9 @@ namespace weathergen::testing {
 /// The SQL that creates the six empty tables, as the bundled database has them.
 std::string SchemaSql();
 
+/// The SQL of the bundled database: the six tables and the bundled rows.
+std::string BundledDatabaseSql();
+
 /// A fixture database with the six tables and the given rows, a data source on it, and the
 /// states and inputs a run or a single day step works on.
 class StepHarness {

@@ -1,4 +1,4 @@
-#include "tests/data/table_reader.h"
+#include "table_reader.h"
 
 #include <sqlite3.h>
 
@@ -6,7 +6,9 @@
 #include <memory>
 #include <stdexcept>
 
-namespace weathergen::testing {
+#include "database_uri.h"
+
+namespace weathergen {
 namespace {
 
 struct StatementCloser {
@@ -33,7 +35,8 @@ StoredValue::Kind KindOf(int type) {
 TableReader::TableReader(const std::string& path) {
   // A plainer message than SQLite's "unable to open database file".
   if (!std::filesystem::is_regular_file(path)) throw std::runtime_error("no database file " + path);
-  if (sqlite3_open_v2(path.c_str(), &connection_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(ImmutableDatabaseUri(path).c_str(), &connection_,
+                      SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
     const std::string message = sqlite3_errmsg(connection_);
     sqlite3_close(connection_);
     connection_ = nullptr;
@@ -75,4 +78,4 @@ bool TableReader::HasTable(const std::string& name) const {
   return !Rows("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1", {name}).empty();
 }
 
-}  // namespace weathergen::testing
+}  // namespace weathergen

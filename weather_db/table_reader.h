@@ -6,7 +6,7 @@
 
 struct sqlite3;
 
-namespace weathergen::testing {
+namespace weathergen {
 
 /// One value of a row as SQLite stores it, its storage class kept so checks can tell an integer
 /// from a number written as text.
@@ -20,7 +20,8 @@ struct StoredValue {
 
 using StoredRow = std::vector<StoredValue>;
 
-/// A database file opened read-only for the data checks, independent of the system's data source.
+/// A database file opened immutable, as the data source opens it, for the climate check: unlike the
+/// data source it keeps each value's storage class and binds texts as query parameters.
 class TableReader {
  public:
   /// Opens the file; std::runtime_error when it is missing or no database.
@@ -40,4 +41,4 @@ class TableReader {
   sqlite3* connection_ = nullptr;
 };
 
-}  // namespace weathergen::testing
+}  // namespace weathergen

@@ -1,0 +1,433 @@
+#include "ui/overview/chart_painter.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+namespace weathergen {
+namespace {
+
+const QColor kOuterColour(0xAF, 0xA7, 0x80);  // the main window's back colour
+const QColor kPlotColour(0xF6, 0xF2, 0xE4);
+const QColor kInkColour(0x20, 0x1C, 0x10);
+const QColor kGridColour(0xD8, 0xD0, 0xB4);
+const QColor kHighColour(0xC6, 0x28, 0x28);
+const QColor kLowColour(0x1A, 0x3E, 0x9C);
+const QColor kBandColour(0xE8, 0xA0, 0x60, 0x60);
+const QColor kRecordHighColour(0xF5, 0x7C, 0x00);
+const QColor kRecordLowColour(0x7B, 0x1F, 0xA2);
+const QColor kWindColour(0x3C, 0x5A, 0x3C);
+const QColor kWindChillColour(0x00, 0x97, 0xA7);
+const QColor kChosenColour(0x20, 0x1C, 0x10, 0x38);
+
+QColor KindColour(PrecipKind kind) {
+  switch (kind) {
+    case PrecipKind::kRain:
+      return QColor(0x42, 0x8B, 0xE0, 0xB0);
+    case PrecipKind::kSnow:
+      return QColor(0x8C, 0xD8, 0xF4, 0xC8);
+    case PrecipKind::kIce:
+      return QColor(0x1E, 0x9E, 0x78, 0xB8);
+    case PrecipKind::kFog:
+      return QColor(0x8A, 0x8A, 0x8A, 0xB0);
+    case PrecipKind::kPhenomenon:
+      return QColor(0xD8, 0x1B, 0x60, 0xB0);
+    case PrecipKind::kOther:
+      break;
+  }
+  return QColor(0x8D, 0x6E, 0x63, 0xB0);
+}
+
+// A round step for axis labels at least `least` apart: 1, 2 or 5 times a power of ten.
+double NiceStep(double least) {
+  if (least <= 1) return 1;
+  const double power = std::pow(10.0, std::floor(std::log10(least)));
+  for (double factor : {1.0, 2.0, 5.0, 10.0}) {
+    if (factor * power >= least) return factor * power;
+  }
+  return 10 * power;
+}
+
+enum class Marker { kLine, kBar, kUp, kDown, kDiamond };
+
+struct LegendItem {
+  QString text;
+  QColor colour;
+  Marker marker;
+};
+
+std::vector<LegendItem> LegendItems() {
+  std::vector<LegendItem> items = {
+      {QStringLiteral("High"), kHighColour, Marker::kLine},
+      {QStringLiteral("Low"), kLowColour, Marker::kLine},
+      {QStringLiteral("Record high"), kRecordHighColour, Marker::kUp},
+      {QStringLiteral("Record low"), kRecordLowColour, Marker::kDown},
+  };
+  for (PrecipKind kind : kPrecipKinds) {
+    QString name = QString::fromUtf8(KindName(kind));
+    name[0] = name[0].toUpper();
+    items.push_back({name, KindColour(kind), Marker::kBar});
+  }
+  items.push_back({QStringLiteral("Wind"), kWindColour, Marker::kLine});
+  items.push_back({QStringLiteral("Wind chill"), kWindChillColour, Marker::kDiamond});
+  return items;
+}
+
+// The outline of a filled marker centred on `at`.
+QPolygonF MarkerShape(Marker marker, QPointF at, double size) {
+  const double half = size / 2;
+  switch (marker) {
+    case Marker::kUp:
+      return {QPointF(at.x(), at.y() - half), QPointF(at.x() + half, at.y() + half),
+              QPointF(at.x() - half, at.y() + half)};
+    case Marker::kDown:
+      return {QPointF(at.x(), at.y() + half), QPointF(at.x() + half, at.y() - half),
+              QPointF(at.x() - half, at.y() - half)};
+    case Marker::kDiamond:
+      return {QPointF(at.x(), at.y() - half), QPointF(at.x() + half, at.y()),
+              QPointF(at.x(), at.y() + half), QPointF(at.x() - half, at.y())};
+    case Marker::kLine:
+    case Marker::kBar:
+      break;
+  }
+  return QPolygonF(QRectF(at.x() - half, at.y() - half, size, size));
+}
+
+void DrawMarker(QPainter& painter, Marker marker, const QColor& colour, QPointF at, double size) {
+  if (marker == Marker::kLine) {
+    painter.setPen(QPen(colour, 2));
+    painter.drawLine(QPointF(at.x() - size / 2 - 1, at.y()),
+                     QPointF(at.x() + size / 2 + 1, at.y()));
+    return;
+  }
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(colour);
+  painter.drawPolygon(MarkerShape(marker, at, size));
+}
+
+int LegendRows(const QFontMetrics& metrics, double width, double line) {
+  int rows = 1;
+  double x = 0;
+  for (const LegendItem& item : LegendItems()) {
+    const double item_width = 2.2 * line + metrics.horizontalAdvance(item.text);
+    if (x > 0 && x + item_width > width) {
+      ++rows;
+      x = 0;
+    }
+    x += item_width;
+  }
+  return rows;
+}
+
+// Maps a value range onto a plot's height, the lowest value at the bottom.
+struct Scale {
+  double low = 0, high = 1;
+  QRectF plot;
+  double Y(double value) const {
+    return plot.bottom() - (value - low) / (high - low) * plot.height();
+  }
+};
+
+Scale RoundScale(int low, int high, const QRectF& plot, double round_to) {
+  Scale scale;
+  scale.plot = plot;
+  scale.low = std::floor(low / round_to) * round_to;
+  scale.high = std::ceil(high / round_to) * round_to;
+  if (scale.high <= scale.low) scale.high = scale.low + round_to;
+  return scale;
+}
+
+void DrawYAxis(QPainter& painter, const Scale& scale, double line, bool left, bool grid,
+               const QString& title) {
+  const QFontMetrics metrics = painter.fontMetrics();
+  const double step = NiceStep((scale.high - scale.low) * 1.8 * line / scale.plot.height());
+  painter.setPen(kInkColour);
+  for (double value = std::ceil(scale.low / step) * step; value <= scale.high + 1e-9;
+       value += step) {
+    const double y = scale.Y(value);
+    if (grid) {
+      painter.setPen(kGridColour);
+      painter.drawLine(QPointF(scale.plot.left(), y), QPointF(scale.plot.right(), y));
+      painter.setPen(kInkColour);
+    }
+    const QString label = QString::number(value, 'f', 0);
+    const double x = left ? scale.plot.left() - 0.3 * line - metrics.horizontalAdvance(label)
+                          : scale.plot.right() + 0.3 * line;
+    painter.drawText(QPointF(x, y + metrics.ascent() / 2.0 - 1), label);
+  }
+  // The title runs along the axis, outside its labels.
+  painter.save();
+  const double x =
+      left ? scale.plot.left() - metrics.horizontalAdvance(QStringLiteral("-000")) - 0.6 * line
+           : scale.plot.right() + metrics.horizontalAdvance(QStringLiteral("00")) + 0.6 * line +
+                 metrics.ascent();
+  painter.translate(x, scale.plot.center().y());
+  painter.rotate(-90);
+  const double title_width = metrics.horizontalAdvance(title);
+  painter.drawText(QPointF(-title_width / 2, 0), title);
+  painter.restore();
+}
+
+void DrawLegend(QPainter& painter, const QRectF& box, double line) {
+  const QFontMetrics metrics = painter.fontMetrics();
+  double x = box.left();
+  double y = box.top() + line * 0.65;
+  for (const LegendItem& item : LegendItems()) {
+    const double item_width = 2.2 * line + metrics.horizontalAdvance(item.text);
+    if (x > box.left() && x + item_width > box.right()) {
+      x = box.left();
+      y += line * 1.3;
+    }
+    DrawMarker(painter, item.marker, item.colour, QPointF(x + 0.6 * line, y), 0.7 * line);
+    painter.setPen(kInkColour);
+    painter.drawText(QPointF(x + 1.4 * line, y + metrics.ascent() / 2.0 - 1), item.text);
+    x += item_width;
+  }
+}
+
+// The scales of a chart's three axes, each with the plot it maps onto.
+struct Scales {
+  Scale temperature;
+  Scale hours;
+  Scale wind;
+};
+
+// Where the middle of the day of a fractional index lies across the plots.
+struct DayPlacer {
+  double left = 0;
+  double first = 0;
+  double day_width = 1;
+  double X(double index) const { return left + (index + 0.5 - first) * day_width; }
+};
+
+// Day numbers along the bottom, at round steps far enough apart for their labels.
+void DrawDayAxis(QPainter& painter, const std::vector<ChartDay>& days, std::size_t begin,
+                 std::size_t end, const DayPlacer& place, const Scales& scales, double line) {
+  const QFontMetrics metrics = painter.fontMetrics();
+  const QRectF& plot = scales.temperature.plot;
+  const QRectF& wind = scales.wind.plot;
+  const double label_room = metrics.horizontalAdvance(QStringLiteral("00000")) + line;
+  const auto step = static_cast<std::size_t>(NiceStep(label_room / place.day_width));
+  painter.setPen(kInkColour);
+  for (std::size_t index = (begin / step) * step + step - 1; index < end; index += step) {
+    const double x = place.X(static_cast<double>(index));
+    if (x < plot.left() - 0.5 || x > plot.right() + 0.5) continue;
+    painter.setPen(kGridColour);
+    painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+    painter.drawLine(QPointF(x, wind.top()), QPointF(x, wind.bottom()));
+    painter.setPen(kInkColour);
+    const QString label = QString::number(days[index].day);
+    painter.drawText(QPointF(x - metrics.horizontalAdvance(label) / 2.0,
+                             wind.bottom() + 0.3 * line + metrics.ascent()),
+                     label);
+  }
+  const QString title = QStringLiteral("Day");
+  painter.drawText(QPointF(plot.center().x() - metrics.horizontalAdvance(title) / 2.0,
+                           wind.bottom() + 1.4 * line + metrics.ascent()),
+                   title);
+}
+
+// A day per point: bars, band, lines and markers.
+void DrawEachDay(QPainter& painter, const std::vector<ChartDay>& days, std::size_t begin,
+                 std::size_t end, const DayPlacer& place, const Scales& scales, double mark) {
+  const QRectF& plot = scales.temperature.plot;
+  const Scale& temperature = scales.temperature;
+  const Scale& hours = scales.hours;
+  const Scale& wind = scales.wind;
+  const double day_width = place.day_width;
+  const double bar_width = std::max(day_width * 0.7, 1.0);
+  for (std::size_t index = begin; index < end; ++index) {
+    const ChartDay& day = days[index];
+    if (!day.precip) continue;
+    const double top = std::min(hours.Y(day.precip_hours), plot.bottom() - 2);
+    // Whole pixels: a fractional rectangle takes the raster engine's slow path.
+    const QRectF bar(place.X(static_cast<double>(index)) - bar_width / 2, top, bar_width,
+                     plot.bottom() - top);
+    painter.fillRect(bar.toRect(), KindColour(*day.precip));
+  }
+  QPolygonF highs, lows, winds;
+  for (std::size_t index = begin; index < end; ++index) {
+    const double x = place.X(static_cast<double>(index));
+    highs << QPointF(x, temperature.Y(days[index].high));
+    lows << QPointF(x, temperature.Y(days[index].low));
+    winds << QPointF(x, wind.Y(days[index].wind_speed));
+  }
+  QPolygonF band = highs;
+  for (auto point = lows.crbegin(); point != lows.crend(); ++point) band << *point;
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(kBandColour);
+  painter.drawPolygon(band);
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(kHighColour, 2));
+  painter.drawPolyline(highs);
+  painter.setPen(QPen(kLowColour, 2));
+  painter.drawPolyline(lows);
+  painter.setPen(QPen(kWindColour, 1));
+  painter.drawPolyline(winds);
+  for (std::size_t index = begin; index < end; ++index) {
+    const ChartDay& day = days[index];
+    const std::size_t at = index - begin;
+    if (day.record == RecordSpell::kHigh) {
+      DrawMarker(painter, Marker::kUp, kRecordHighColour, highs[at] - QPointF(0, mark), mark);
+    } else if (day.record == RecordSpell::kLow) {
+      DrawMarker(painter, Marker::kDown, kRecordLowColour, lows[at] + QPointF(0, mark), mark);
+    }
+    if (day.wind_chill) DrawMarker(painter, Marker::kDiamond, kWindChillColour, winds[at], mark);
+  }
+}
+
+// Several days per pixel column: each column shows the range of its days. Thousands of
+// columns: each colour is drawn in one call.
+void DrawColumns(QPainter& painter, const std::vector<ChartDay>& days, const ChartView& view,
+                 const Scales& scales, double mark) {
+  const QRectF& plot = scales.temperature.plot;
+  const Scale& temperature = scales.temperature;
+  const Scale& hours = scales.hours;
+  const Scale& wind = scales.wind;
+  const int columns = static_cast<int>(std::ceil(plot.width()));
+  const std::vector<ColumnRange> ranges = ColumnRanges(days, view.first, view.span, columns);
+  QVector<QLineF> band, high_lines, low_lines, wind_lines;
+  QVector<QLineF> bars[std::size(kPrecipKinds)];
+  QPainterPath record_highs, record_lows, wind_chills;
+  const double small = 0.6 * mark;
+  for (int column = 0; column < columns; ++column) {
+    const ColumnRange& range = ranges[static_cast<std::size_t>(column)];
+    if (range.count == 0) continue;
+    const double x = plot.left() + column + 0.5;
+    if (range.precip) {
+      const double top = std::min(hours.Y(range.precip_hours), plot.bottom() - 2);
+      bars[static_cast<std::size_t>(*range.precip)] << QLineF(x, top, x, plot.bottom());
+    }
+    band << QLineF(x, temperature.Y(range.low_max), x, temperature.Y(range.high_min));
+    high_lines << QLineF(x, temperature.Y(range.high_min) + 0.5, x,
+                         temperature.Y(range.high_max) - 0.5);
+    low_lines << QLineF(x, temperature.Y(range.low_min) + 0.5, x,
+                        temperature.Y(range.low_max) - 0.5);
+    wind_lines << QLineF(x, wind.Y(range.wind_min) + 0.5, x, wind.Y(range.wind_max) - 0.5);
+    if (range.record_high) {
+      record_highs.addPolygon(
+          MarkerShape(Marker::kUp, QPointF(x, temperature.Y(range.high_max) - small), small));
+    }
+    if (range.record_low) {
+      record_lows.addPolygon(
+          MarkerShape(Marker::kDown, QPointF(x, temperature.Y(range.low_min) + small), small));
+    }
+    if (range.wind_chill) {
+      wind_chills.addPolygon(
+          MarkerShape(Marker::kDiamond, QPointF(x, wind.Y(range.wind_max)), small));
+    }
+  }
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  // One-pixel bars as lines: the raster engine's quick path, where rectangles take the slow one.
+  for (PrecipKind kind : kPrecipKinds) {
+    painter.setPen(QPen(KindColour(kind), 1));
+    painter.drawLines(bars[static_cast<std::size_t>(kind)]);
+  }
+  painter.setPen(QPen(kBandColour, 1));
+  painter.drawLines(band);
+  painter.setPen(QPen(kHighColour, 1));
+  painter.drawLines(high_lines);
+  painter.setPen(QPen(kLowColour, 1));
+  painter.drawLines(low_lines);
+  painter.setPen(QPen(kWindColour, 1));
+  painter.drawLines(wind_lines);
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.fillPath(record_highs, kRecordHighColour);
+  painter.fillPath(record_lows, kRecordLowColour);
+  painter.fillPath(wind_chills, kWindChillColour);
+}
+
+}  // namespace
+
+ChartLayout LayOutChart(const QRect& area, const QFontMetrics& metrics) {
+  ChartLayout layout;
+  layout.line = metrics.lineSpacing();
+  const double line = layout.line;
+  const double left = area.left() + 1.6 * line + metrics.horizontalAdvance(QStringLiteral("-000"));
+  const double right = area.right() - 1.6 * line - metrics.horizontalAdvance(QStringLiteral("00"));
+  const double width = std::max(right - left, 10.0);
+  const int rows = LegendRows(metrics, area.width() - line, line);
+  layout.legend =
+      QRectF(area.left() + line / 2, area.top() + line / 3, area.width() - line, rows * line * 1.3);
+  const double top = layout.legend.bottom() + line * 0.6;
+  const double bottom = area.bottom() - 2.4 * line;
+  const double height = std::max(bottom - top, 40.0);
+  const double gap = 1.2 * line;
+  const double wind_height = std::max(height * 0.2, 2.5 * line);
+  layout.temperatures = QRectF(left, top, width, std::max(height - wind_height - gap, 20.0));
+  layout.wind = QRectF(left, layout.temperatures.bottom() + gap, width, wind_height);
+  return layout;
+}
+
+void PaintChart(QPainter& painter, const QRect& area, const std::vector<ChartDay>& days,
+                const ChartView& view) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.fillRect(area, kOuterColour);
+  const QFontMetrics metrics = painter.fontMetrics();
+  const ChartLayout layout = LayOutChart(area, metrics);
+  const double line = layout.line;
+  DrawLegend(painter, layout.legend, line);
+  painter.fillRect(layout.temperatures, kPlotColour);
+  painter.fillRect(layout.wind, kPlotColour);
+  if (days.empty() || view.span <= 0) {
+    painter.setPen(kInkColour);
+    painter.drawText(layout.temperatures, Qt::AlignCenter, QStringLiteral("No days to show"));
+    painter.restore();
+    return;
+  }
+
+  const QRectF& plot = layout.temperatures;
+  const double day_width = plot.width() / view.span;
+  const std::size_t begin = static_cast<std::size_t>(std::max(std::floor(view.first) - 1, 0.0));
+  const std::size_t end =
+      std::min(days.size(), static_cast<std::size_t>(std::ceil(view.first + view.span)) + 1);
+  int coldest = days[begin].low, warmest = days[begin].high;
+  int wind_low = 0, wind_high = days[begin].wind_speed;
+  for (std::size_t index = begin; index < end; ++index) {
+    coldest = std::min(coldest, static_cast<int>(days[index].low));
+    warmest = std::max(warmest, static_cast<int>(days[index].high));
+    wind_low = std::min(wind_low, days[index].wind_speed);
+    wind_high = std::max(wind_high, days[index].wind_speed);
+  }
+  // A few degrees of room beyond the extremes for the record markers.
+  const Scale temperature = RoundScale(coldest - 4, warmest + 4, plot, 10);
+  Scale hours;
+  hours.plot = plot;
+  hours.low = 0;
+  hours.high = 24;
+  const Scale wind = RoundScale(wind_low, wind_high + 2, layout.wind, 10);
+  DrawYAxis(painter, temperature, line, true, true, QStringLiteral("Temperature (°F)"));
+  DrawYAxis(painter, hours, line, false, false, QStringLiteral("Precipitation (hours)"));
+  DrawYAxis(painter, wind, line, true, true, QStringLiteral("Wind (mph)"));
+
+  const DayPlacer place{plot.left(), view.first, day_width};
+  const Scales scales{temperature, hours, wind};
+  DrawDayAxis(painter, days, begin, end, place, scales, line);
+
+  painter.save();
+  painter.setClipRect(plot.united(layout.wind).toAlignedRect());
+  if (view.chosen) {
+    const double x = place.X(static_cast<double>(*view.chosen));
+    const double width = std::max(day_width, 3.0);
+    for (const QRectF& strip : {plot, layout.wind}) {
+      painter.fillRect(QRectF(x - width / 2, strip.top(), width, strip.height()), kChosenColour);
+    }
+  }
+  const double mark = std::clamp(day_width * 0.6, 5.0, 0.6 * line);
+  if (day_width >= 1) {
+    DrawEachDay(painter, days, begin, end, place, scales, mark);
+  } else {
+    DrawColumns(painter, days, view, scales, mark);
+  }
+  painter.restore();
+  painter.setPen(kInkColour);
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(plot);
+  painter.drawRect(layout.wind);
+  painter.restore();
+}
+
+}  // namespace weathergen

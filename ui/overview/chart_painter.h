@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QRectF>
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "ui/overview/chart_days.h"
+
+class QFontMetrics;
+class QPainter;
+
+namespace weathergen {
+
+/// Where the parts of the chart go within an area, for one font.
+struct ChartLayout {
+  QRectF legend;
+  QRectF temperatures;  ///< the plot of highs, lows and precipitation hours
+  QRectF wind;          ///< the strip of wind speeds below it
+  double line = 0;      ///< the font's line spacing
+};
+
+/// The chart's parts laid out in `area` for text in the font of `metrics`.
+ChartLayout LayOutChart(const QRect& area, const QFontMetrics& metrics);
+
+/// The part of a run in view: `span` days from the fractional day index `first`, and the day
+/// marked as chosen, if any.
+struct ChartView {
+  double first = 0;
+  double span = 0;
+  std::optional<std::size_t> chosen;
+};
+
+/// Draws the chart of `days` as `view` shows them, legend and axes included, into `area`, in the
+/// painter's font. Where a pixel column holds several days it draws their range.
+void PaintChart(QPainter& painter, const QRect& area, const std::vector<ChartDay>& days,
+                const ChartView& view);
+
+}  // namespace weathergen

@@ -1,0 +1,129 @@
+#include "ui/overview/day_table_model.h"
+
+#include <limits>
+#include <optional>
+
+#include "ui/overview/precip_kind.h"
+
+namespace weathergen {
+namespace {
+
+QString RecordText(const DayRecord& day) {
+  if (day.record == RecordSpell::kNone) return {};
+  const QString kind =
+      day.record == RecordSpell::kHigh ? QStringLiteral("Highs") : QStringLiteral("Lows");
+  return QStringLiteral("%1, %2 %3")
+      .arg(kind)
+      .arg(day.record_days_left)
+      .arg(day.record_days_left == 1 ? QStringLiteral("day") : QStringLiteral("days"));
+}
+
+bool IsNumberColumn(int column) {
+  return column == DayTableModel::kDay || column == DayTableModel::kHigh ||
+         column == DayTableModel::kLow || column == DayTableModel::kHours ||
+         column == DayTableModel::kWind || column == DayTableModel::kWindChill;
+}
+
+// The value of a number column; empty where the day has none (a dry day's hours).
+std::optional<int> NumberOf(const DayRecord& day, int column) {
+  switch (column) {
+    case DayTableModel::kDay:
+      return day.day;
+    case DayTableModel::kHigh:
+      return day.high;
+    case DayTableModel::kLow:
+      return day.low;
+    case DayTableModel::kHours:
+      if (day.precipitation) return PrecipHoursOfDay(*day.precipitation);
+      return std::nullopt;
+    case DayTableModel::kWind:
+      return day.wind_speed;
+    case DayTableModel::kWindChill:
+      if (day.wind_chill) return *day.wind_chill;
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// Numbers written plainly, as the report writes them: no group separators of the locale.
+QString CellText(const DayRecord& day, int column) {
+  if (IsNumberColumn(column)) {
+    const std::optional<int> number = NumberOf(day, column);
+    return number ? QString::number(*number) : QString();
+  }
+  const PrecipRecord* precipitation = day.precipitation ? &*day.precipitation : nullptr;
+  switch (column) {
+    case DayTableModel::kSky:
+      return QString::fromStdString(day.sky);
+    case DayTableModel::kRecord:
+      return RecordText(day);
+    case DayTableModel::kPrecipitation:
+      return precipitation ? QString::fromStdString(precipitation->type) : QString();
+    case DayTableModel::kRainbow:
+      return precipitation && precipitation->rainbow ? QStringLiteral("Rainbow") : QString();
+  }
+  return {};
+}
+
+// Numbers sort as numbers, empty cells before every value; record spells sort lows, then highs,
+// by days left.
+QVariant SortValue(const DayRecord& day, int column) {
+  if (IsNumberColumn(column)) {
+    return NumberOf(day, column).value_or(std::numeric_limits<int>::min());
+  }
+  switch (column) {
+    case DayTableModel::kRecord:
+      return static_cast<int>(day.record) * 100000 + day.record_days_left;
+    case DayTableModel::kRainbow:
+      return day.precipitation && day.precipitation->rainbow ? 1 : 0;
+  }
+  return CellText(day, column);
+}
+
+}  // namespace
+
+DayTableModel::DayTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void DayTableModel::SetRecords(const DayRecords* records) {
+  beginResetModel();
+  records_ = records;
+  endResetModel();
+}
+
+int DayTableModel::rowCount(const QModelIndex& parent) const {
+  if (parent.isValid() || records_ == nullptr) return 0;
+  return static_cast<int>(records_->days.size());
+}
+
+int DayTableModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : kColumnCount;
+}
+
+QVariant DayTableModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || records_ == nullptr || index.row() >= rowCount()) return {};
+  const DayRecord& day = records_->days[static_cast<std::size_t>(index.row())];
+  switch (role) {
+    case Qt::DisplayRole:
+      return CellText(day, index.column());
+    case kSortRole:
+      return SortValue(day, index.column());
+    case Qt::TextAlignmentRole:
+      return IsNumberColumn(index.column()) ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                                            : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+    default:
+      return {};
+  }
+}
+
+QVariant DayTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
+    return QAbstractTableModel::headerData(section, orientation, role);
+  }
+  static const char* const kTitles[kColumnCount] = {
+      "Day",           "Sky",   "High (°F)", "Low (°F)",   "Record",
+      "Precipitation", "Hours", "Rainbow",   "Wind (mph)", "Wind chill (°F colder)"};
+  if (section < 0 || section >= kColumnCount) return {};
+  return QString::fromUtf8(kTitles[section]);
+}
+
+}  // namespace weathergen

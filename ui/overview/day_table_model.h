@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QAbstractTableModel>
+
+#include "generator/day_record.h"
+
+namespace weathergen {
+
+/// A run's days as a table, one row per day entry in the report's order. The display role gives
+/// the cells' texts; kSortRole gives values that sort as numbers where the cells are numbers.
+class DayTableModel : public QAbstractTableModel {
+ public:
+  enum Column {
+    kDay,
+    kSky,
+    kHigh,
+    kLow,
+    kRecord,
+    kPrecipitation,
+    kHours,
+    kRainbow,
+    kWind,
+    kWindChill,
+    kColumnCount
+  };
+  /// The role a sorting proxy is to sort by.
+  static constexpr int kSortRole = Qt::UserRole;
+
+  explicit DayTableModel(QObject* parent = nullptr);
+
+  /// Shows the days of `records`, which must outlive the model or the next call; null for none.
+  void SetRecords(const DayRecords* records);
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+ private:
+  const DayRecords* records_ = nullptr;
+};
+
+}  // namespace weathergen

@@ -1,0 +1,256 @@
+#include "ui/overview/overview_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "ui/overview/chart_days.h"
+#include "ui/overview/chart_picture.h"
+#include "ui/overview/day_chart.h"
+#include "ui/overview/day_table_model.h"
+#include "ui/overview/entry_text.h"
+#include "ui/overview/run_totals.h"
+#include "ui/overview/table_text.h"
+
+namespace weathergen {
+namespace {
+
+const QColor kBackColour(0xAF, 0xA7, 0x80);  // the main window's
+const QColor kInkColour(0x10, 0x10, 0x10);   // dark on it, whatever the desktop's theme
+
+QString Degrees(double value, int decimals) {
+  return QStringLiteral("%1 °F").arg(value, 0, 'f', decimals);
+}
+
+QString DaysText(std::size_t count) {
+  return count == 1 ? QStringLiteral("1 day") : QStringLiteral("%1 days").arg(count);
+}
+
+}  // namespace
+
+OverviewWindow::OverviewWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName(QStringLiteral("overview"));
+  setWindowTitle(QStringLiteral("Weather Overview"));
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, kBackColour);
+  colours.setColor(QPalette::WindowText, kInkColour);
+  setPalette(colours);
+  setAutoFillBackground(true);
+  CreateWidgets();
+  ShowRun(Report{});
+  const int line = fontMetrics().lineSpacing();
+  resize(58 * line, 44 * line);
+}
+
+OverviewWindow::~OverviewWindow() = default;
+
+void OverviewWindow::CreateWidgets() {
+  totals_ = new QLabel(this);
+  totals_->setObjectName(QStringLiteral("overview_totals"));
+  totals_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  totals_->setWordWrap(true);
+
+  auto* save_chart = new QPushButton(QStringLiteral("Save Chart As…"), this);
+  save_chart->setObjectName(QStringLiteral("save_chart"));
+  save_chart->setToolTip(QStringLiteral("Save the chart as a PNG image or an SVG drawing"));
+  connect(save_chart, &QPushButton::clicked, this, &OverviewWindow::SaveChartAs);
+  auto* copy_table = new QPushButton(QStringLiteral("Copy Table"), this);
+  copy_table->setObjectName(QStringLiteral("copy_table"));
+  copy_table->setToolTip(
+      QStringLiteral("Copy the selected days, or all of them, as tab-separated text"));
+  connect(copy_table, &QPushButton::clicked, this, &OverviewWindow::CopyTable);
+
+  chart_ = new DayChart(this);
+  chart_->setObjectName(QStringLiteral("overview_chart"));
+  chart_->SetHoverText(
+      [this](std::size_t index) { return EntryText(report_.text, report_.records.days[index]); });
+  connect(chart_, &DayChart::DayClicked, this, &OverviewWindow::ChooseEntry);
+
+  days_ = new DayTableModel(this);
+  sorted_ = new QSortFilterProxyModel(this);
+  sorted_->setSourceModel(days_);
+  sorted_->setSortRole(DayTableModel::kSortRole);
+  table_ = new QTableView(this);
+  table_->setObjectName(QStringLiteral("overview_table"));
+  table_->setModel(sorted_);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  table_->setAlternatingRowColors(true);
+  table_->setWordWrap(false);
+  // Fixed row heights and column widths: the table's cost follows the rows in sight.
+  const QFontMetrics metrics = fontMetrics();
+  table_->verticalHeader()->hide();
+  table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  table_->verticalHeader()->setDefaultSectionSize(metrics.lineSpacing() + 6);
+  for (int column = 0; column < DayTableModel::kColumnCount; ++column) {
+    const QString title = days_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    int width = metrics.horizontalAdvance(title) + 3 * metrics.averageCharWidth() + 16;
+    // The longest texts the bundled data gives these columns.
+    if (column == DayTableModel::kSky || column == DayTableModel::kPrecipitation) {
+      width = std::max(width, metrics.horizontalAdvance(QStringLiteral("Monsoon downpour")) + 16);
+    }
+    if (column == DayTableModel::kRecord) {
+      width = std::max(width, metrics.horizontalAdvance(QStringLiteral("Highs, 10 days")) + 16);
+    }
+    table_->setColumnWidth(column, width);
+  }
+  table_->horizontalHeader()->setStretchLastSection(true);
+  // Unsorted until a header is clicked: the report's order.
+  table_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+  table_->setSortingEnabled(true);
+  connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          &OverviewWindow::OnCurrentRowChanged);
+  auto* copy = new QAction(QStringLiteral("Copy"), table_);
+  copy->setShortcut(QKeySequence::Copy);
+  copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  connect(copy, &QAction::triggered, this, &OverviewWindow::CopyTable);
+  table_->addAction(copy);
+
+  entry_ = new QPlainTextEdit(this);
+  entry_->setObjectName(QStringLiteral("overview_entry"));
+  entry_->setReadOnly(true);
+  entry_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  entry_->setTabStopDistance(8 * QFontMetricsF(entry_->font()).averageCharWidth());
+  entry_->setPlaceholderText(
+      QStringLiteral("Choose a day in the chart or the table to read its entry. In the chart, the "
+                     "wheel zooms, a drag pans and a double click shows the whole run."));
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(totals_, 1);
+  buttons->addWidget(copy_table, 0, Qt::AlignTop);
+  buttons->addWidget(save_chart, 0, Qt::AlignTop);
+  auto* split = new QSplitter(Qt::Vertical, this);
+  split->setChildrenCollapsible(false);
+  split->addWidget(chart_);
+  split->addWidget(table_);
+  split->addWidget(entry_);
+  split->setStretchFactor(0, 5);
+  split->setStretchFactor(1, 3);
+  split->setStretchFactor(2, 2);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(buttons);
+  layout->addWidget(split, 1);
+}
+
+void OverviewWindow::ShowRun(const Report& report) {
+  // The model lets go of the old records before they are replaced.
+  days_->SetRecords(nullptr);
+  report_ = report;
+  days_->SetRecords(&report_.records);
+  current_entry_.reset();
+  entry_->clear();
+  chart_->SetDays(ChartDays(report_.records));
+  ShowTotals();
+}
+
+void OverviewWindow::ShowTotals() {
+  const RunTotals totals = ComputeRunTotals(report_.records);
+  if (totals.days == 0) {
+    totals_->setText(QStringLiteral("No days to sum up."));
+    return;
+  }
+  const auto& days = report_.records.days;
+  const DayRecord& warmest = days[*totals.warmest];
+  const DayRecord& coldest = days[*totals.coldest];
+  const DayRecord& windiest = days[*totals.windiest];
+  const QString first_line =
+      QStringLiteral("Mean high %1, mean low %2  ·  Warmest: day %3, %4  ·  Coldest: day %5, %6")
+          .arg(Degrees(totals.mean_high, 1), Degrees(totals.mean_low, 1))
+          .arg(warmest.day)
+          .arg(Degrees(warmest.high, 0))
+          .arg(coldest.day)
+          .arg(Degrees(coldest.low, 0));
+  const QString second_line = QStringLiteral(
+                                  "Precipitation on %1 of %2 (%3%)  ·  Longest dry spell: %4  ·  "
+                                  "Record days: %5  ·  Windiest: day %6, %7 mph")
+                                  .arg(totals.wet_days)
+                                  .arg(DaysText(totals.days))
+                                  .arg(qRound(totals.wet_share * 100))
+                                  .arg(DaysText(totals.longest_dry_spell))
+                                  .arg(totals.record_days)
+                                  .arg(windiest.day)
+                                  .arg(windiest.wind_speed);
+  totals_->setText(first_line + QLatin1Char('\n') + second_line);
+}
+
+void OverviewWindow::ChooseEntry(int entry_index) {
+  if (entry_index < 0 || entry_index >= days_->rowCount()) return;
+  const QModelIndex row = sorted_->mapFromSource(days_->index(entry_index, 0));
+  table_->scrollTo(row);
+  if (current_entry_ == entry_index) {
+    table_->selectionModel()->select(
+        row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    emit DayChosen(entry_index);
+    return;
+  }
+  // The table's change of row shows the entry and tells the choice.
+  table_->selectionModel()->setCurrentIndex(
+      row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void OverviewWindow::OnCurrentRowChanged() {
+  const QModelIndex current = sorted_->mapToSource(table_->selectionModel()->currentIndex());
+  if (!current.isValid()) {
+    current_entry_.reset();
+    entry_->clear();
+    chart_->SetChosenDay(std::nullopt);
+    return;
+  }
+  const int entry_index = current.row();
+  current_entry_ = entry_index;
+  const auto index = static_cast<std::size_t>(entry_index);
+  entry_->setPlainText(EntryText(report_.text, report_.records.days[index]));
+  chart_->SetChosenDay(index);
+  emit DayChosen(entry_index);
+}
+
+QString OverviewWindow::TableText() const {
+  QList<int> rows;
+  for (const QModelIndex& row : table_->selectionModel()->selectedRows()) rows << row.row();
+  if (rows.isEmpty()) {
+    for (int row = 0; row < sorted_->rowCount(); ++row) rows << row;
+  }
+  std::sort(rows.begin(), rows.end());
+  return TabSeparatedRows(*sorted_, rows);
+}
+
+void OverviewWindow::CopyTable() const { QApplication::clipboard()->setText(TableText()); }
+
+void OverviewWindow::SaveChartAs() {
+  const QString png_filter = QStringLiteral("PNG image (*.png)");
+  const QString svg_filter = QStringLiteral("SVG drawing (*.svg)");
+  QString filter = png_filter;
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  QString path = QFileDialog::getSaveFileName(
+      this, QStringLiteral("Save Chart As"), folder + QStringLiteral("/weather-overview.png"),
+      png_filter + QStringLiteral(";;") + svg_filter, &filter);
+  if (path.isEmpty()) return;
+  if (QFileInfo(path).suffix().isEmpty()) {
+    path += filter == svg_filter ? QStringLiteral(".svg") : QStringLiteral(".png");
+  }
+  const QString failure = SaveChartPicture(*chart_, path, chart_->size());
+  if (!failure.isEmpty()) {
+    QMessageBox::warning(this, QStringLiteral("Save Chart As"),
+                         QStringLiteral("The chart could not be saved to %1:\n%2")
+                             .arg(QDir::toNativeSeparators(path), failure));
+  }
+}
+
+}  // namespace weathergen

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QWidget>
+#include <optional>
+
+#include "generator/generate.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QSortFilterProxyModel;
+class QTableView;
+
+namespace weathergen {
+
+class DayChart;
+class DayTableModel;
+
+/// The run at a glance, in a window of its own: the totals on top, the chart of the days, the
+/// table of the days and the entry of the chosen one below. Non-modal and resizable; it keeps
+/// a copy of the last run it was shown.
+class OverviewWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit OverviewWindow(QWidget* parent = nullptr);
+  ~OverviewWindow() override;
+
+  /// Shows the days of a run's report, replacing the run shown before.
+  void ShowRun(const Report& report);
+
+  /// Chooses the day entry of an index as a click on it would.
+  void ChooseEntry(int entry_index);
+
+  /// The chart, the table's model and the proxy it is sorted through.
+  DayChart& chart() const { return *chart_; }
+  QSortFilterProxyModel& sorted_days() const { return *sorted_; }
+  QTableView& table() const { return *table_; }
+
+  /// The header and the selected rows, or all rows when none is selected, tab-separated, in the
+  /// table's order.
+  QString TableText() const;
+
+ signals:
+  /// The user chose the day entry of an index, in the chart or in the table.
+  void DayChosen(int entry_index);
+
+ private:
+  void CreateWidgets();
+  void ShowTotals();
+  void OnCurrentRowChanged();
+  void CopyTable() const;
+  void SaveChartAs();
+
+  Report report_;
+  QLabel* totals_ = nullptr;
+  DayChart* chart_ = nullptr;
+  DayTableModel* days_ = nullptr;
+  QSortFilterProxyModel* sorted_ = nullptr;
+  QTableView* table_ = nullptr;
+  QPlainTextEdit* entry_ = nullptr;
+  std::optional<int> current_entry_;
+};
+
+}  // namespace weathergen
