@@ -8,7 +8,6 @@
 #include <QTest>
 
 #include "tests/ui/main_window_fixture.h"
-#include "ui/weather_window.h"
 #include "weather_db/version.h"
 
 using weathergen::UserMessage;
