@@ -8,11 +8,13 @@
 #include "cli/cli_options.h"
 #include "cli/report_output.h"
 #include "generator/generate.h"
+#include "generator/input_hint.h"
 #include "generator/random_source.h"
 #include "generator/start_up.h"
 #include "weather_db/climate_check.h"
 #include "weather_db/data_source.h"
 #include "weather_db/error.h"
+#include "weather_db/version.h"
 
 namespace weathergen {
 namespace {
@@ -21,6 +23,32 @@ constexpr const char* kProgram = "weathergen-cli";
 
 void ReportError(std::ostream& err, const WeatherError& error) {
   err << "Error " << error.number() << ": " << error.what() << '\n';
+}
+
+// The option each typed input of a run comes from.
+const char* OptionOf(TypedInput input) {
+  switch (input) {
+    case TypedInput::kDays:
+      return "--days";
+    case TypedInput::kLatitude:
+      return "--latitude";
+    case TypedInput::kElevation:
+      return "--elevation";
+  }
+  return "";
+}
+
+void ExplainRunError(std::ostream& err, const GenerateInputs& inputs, const WeatherError& error) {
+  if (const std::optional<InputHint> hint = FindInputHint(inputs, error)) {
+    err << InputHintLine(*hint, OptionOf(hint->input)) << '\n';
+  }
+}
+
+void ExplainStartUpError(std::ostream& err, const std::string& database,
+                         const CliEnvironment& environment, const WeatherError& error) {
+  const std::string not_named = DatabaseNotNamedBy(error.what(), database);
+  if (!not_named.empty()) err << not_named << '\n';
+  err << DatabaseWhereabouts(environment.installed_database) << '\n';
 }
 
 int UsageFailure(std::ostream& err, const std::string& message) {
@@ -40,19 +68,16 @@ std::string ChooseDatabase(const CliOptions& options, const CliEnvironment& envi
     return *options.database;
   }
   const std::filesystem::path local = environment.current_dir / kDatabaseFileName;
-  if (!Exists(local) && !environment.installed_database.empty() &&
-      Exists(environment.installed_database)) {
-    if (options.verbose) {
-      err << kProgram << ": no " << kDatabaseFileName << " in " << environment.current_dir.string()
-          << "; using the installed database " << environment.installed_database.string() << '\n';
-    }
-    return environment.installed_database.string();
+  const std::filesystem::path chosen = DatabaseToOpen(local, environment.installed_database);
+  if (options.verbose && chosen != local) {
+    err << kProgram << ": no " << kDatabaseFileName << " in " << environment.current_dir.string()
+        << "; using the installed database " << environment.installed_database.string() << '\n';
   }
   // Without either file this is the name the error reports: the one the user is expected to add.
-  if (options.verbose && Exists(local)) {
+  if (options.verbose && chosen == local && Exists(local)) {
     err << kProgram << ": using the database " << local.string() << '\n';
   }
-  return local.string();
+  return chosen.string();
 }
 
 struct StartUpLists {
@@ -147,6 +172,10 @@ int RunCli(const std::vector<std::string>& args, const CliEnvironment& environme
     out << CliHelpText(environment.installed_database.string());
     return kExitReport;
   }
+  if (options.version) {
+    out << kProgram << ' ' << kProgramVersion << '\n';
+    return kExitReport;
+  }
 
   if (options.check) return CheckDatabase(ChooseDatabase(options, environment, err), out);
 
@@ -164,6 +193,9 @@ int RunCli(const std::vector<std::string>& args, const CliEnvironment& environme
     lists = LoadLists(source, weather);
   } catch (const WeatherError& error) {
     ReportError(err, error);
+    if (environment.explain_errors) {
+      ExplainStartUpError(err, source.database_name(), environment, error);
+    }
     return kExitFailure;
   }
 
@@ -183,8 +215,8 @@ int RunCli(const std::vector<std::string>& args, const CliEnvironment& environme
   const std::uint32_t seed = options.seed ? *options.seed : ClockSeed();
   MersenneRandom random(seed);
   const RunDescription run = DescribeRun(options, database, *terrain, *month, seed);
-  const RunOutcome outcome =
-      Generate(source, weather, random, InputsFor(options, std::move(*terrain), std::move(*month)));
+  const GenerateInputs inputs = InputsFor(options, std::move(*terrain), std::move(*month));
+  const RunOutcome outcome = Generate(source, weather, random, inputs);
   if (const auto* report = std::get_if<Report>(&outcome)) {
     try {
       WriteReport(options, run, *report, out);
@@ -198,6 +230,7 @@ int RunCli(const std::vector<std::string>& args, const CliEnvironment& environme
     err << kBaselineFailureMessage << '\n';
   } else {
     ReportError(err, std::get<WeatherError>(outcome));
+    if (environment.explain_errors) ExplainRunError(err, inputs, std::get<WeatherError>(outcome));
   }
   return kExitFailure;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "weather_db/installed_database.h"
+
 namespace weathergen {
 
 /// The exit statuses of the command.
@@ -12,13 +14,11 @@ inline constexpr int kExitReport = 0;
 inline constexpr int kExitFailure = 1;
 inline constexpr int kExitUsage = 2;
 
-/// The name start-up looks for in the current directory.
-inline constexpr const char* kDatabaseFileName = "VRD_Wthr.mdb";
-
 /// Where the command looks for its database when --database is not given.
 struct CliEnvironment {
   std::filesystem::path current_dir;         ///< holds "VRD_Wthr.mdb" by default
   std::filesystem::path installed_database;  ///< used when the current directory holds none
+  bool explain_errors = false;  ///< a line after "Error N: text" saying what to fix
 };
 
 /// The whole command over `args` (without the program name): start-up as the window does it, one

@@ -34,6 +34,7 @@ constexpr const char* kBeforeInstalledDatabase =
     "  --check           check the database instead of generating: one line per problem,\n"
     "                    TABLE row: column: text, errors first, then a count\n"
     "  --help            show this text and exit\n"
+    "  --version         show the program's name and version and exit\n"
     "\n"
     "Database, looked for in this order:\n"
     "  1. the PATH of --database; when it is given, no other file is tried\n"

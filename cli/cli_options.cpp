@@ -24,6 +24,7 @@ constexpr OptionName kOptions[] = {
     {"--format", OptionKind::kValue},
     {"--output", OptionKind::kValue},
     {"--check", OptionKind::kFlag},
+    {"--version", OptionKind::kFlag},
 };
 
 const OptionName* FindOption(std::string_view name) {
@@ -162,6 +163,7 @@ std::variant<CliOptions, UsageError> ParseCliOptions(const std::vector<std::stri
       if (name == "--help") options.help = true;
       if (name == "--verbose") options.verbose = true;
       if (name == "--check") options.check = true;
+      if (name == "--version") options.version = true;
       continue;
     }
     if (!inline_value) {
@@ -175,6 +177,7 @@ std::variant<CliOptions, UsageError> ParseCliOptions(const std::vector<std::stri
   }
 
   if (options.help) return options;
+  if (options.version) return options;
   if (first_error) return *first_error;
   if (auto error = CheckValues(raw, options)) return *error;
   return options;

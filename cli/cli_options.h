@@ -31,6 +31,7 @@ struct CliOptions {
   bool verbose = false;
   bool check = false;  ///< list the database's problems instead of a report
   bool help = false;
+  bool version = false;
 
   bool operator==(const CliOptions&) const = default;
 };
@@ -43,6 +44,7 @@ struct UsageError {
 /// The arguments after the program name, read into options. Each value option takes the next
 /// argument as it stands, or the text after "=" in "--option=value"; the last of a repeated
 /// option holds; "--help" anywhere wins over every other problem.
+/// "--version", like "--help", wins over the other problems.
 std::variant<CliOptions, UsageError> ParseCliOptions(const std::vector<std::string>& args);
 
 }  // namespace weathergen

@@ -1,7 +1,7 @@
 #include "generator/day_report.h"
 
 #include <cstdint>
-#include <utility>
+#include <optional>
 
 #include "weather_db/number_text.h"
 
@@ -20,9 +20,9 @@ const char* RecordPart(const RunState& run) {
 
 void AppendDayNumber(DayContext& day) {
   RunState& run = day.run;
-  run.entry = DayRecord{};
-  run.entry.day = run.day;
-  run.entry.text.offset = run.report.size();
+  DayRecord& entry = run.records.days.emplace_back();
+  entry.day = run.day;
+  entry.text.offset = run.report.size();
   AppendNumText(run.report, run.day);
   run.report += ".) ";
 }
@@ -40,7 +40,7 @@ void AppendTemperatureLine(DayContext& day) {
   report += ", Low =";
   AppendNumText(report, day.weather.low_temp);
 
-  DayRecord& entry = run.entry;
+  DayRecord& entry = run.entry();
   entry.sky = run.sky;
   if (run.record_active) {
     entry.record = run.record_kind == "L" ? RecordSpell::kLow : RecordSpell::kHigh;
@@ -56,8 +56,8 @@ void AppendPrecipitationLine(DayContext& day) {
   run.report += kLineBreak;
   run.report += "  Precipitation:";
   // The rainbow, when there is one, has already opened the record.
-  PrecipRecord& shown = run.entry.precipitation ? *run.entry.precipitation
-                                                : run.entry.precipitation.emplace();
+  std::optional<PrecipRecord>& record = run.entry().precipitation;
+  PrecipRecord& shown = record ? *record : record.emplace();
   shown.type = weather.precip_type;
   shown.hours_left = weather.precip_hours_left;
   shown.text = {run.report.size(), weather.precip_text.size()};
@@ -75,21 +75,21 @@ void AppendWindLine(DayContext& day) {
   day.run.report += kLineBreak;
   day.run.report += "  Wind Speed: ";
   AppendNumText(day.run.report, day.run.wind_speed);
-  day.run.entry.wind_speed = day.run.wind_speed;
+  day.run.entry().wind_speed = day.run.wind_speed;
 }
 
 void AppendWindChill(DayContext& day) {
   day.run.report += " (Wind Chill: ";
   AppendNumText(day.run.report, day.run.wind_chill);
   day.run.report += " degrees colder)";
-  day.run.entry.wind_chill = day.run.wind_chill;
+  day.run.entry().wind_chill = day.run.wind_chill;
 }
 
 void AppendSeparator(DayContext& day) {
   RunState& run = day.run;
   run.report += kDaySeparator;
-  run.entry.text.length = run.report.size() - run.entry.text.offset;
-  run.records.days.push_back(std::move(run.entry));
+  DayRecord& entry = run.entry();
+  entry.text.length = run.report.size() - entry.text.offset;
 }
 
 }  // namespace weathergen

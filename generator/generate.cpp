@@ -66,7 +66,10 @@ RunOutcome Generate(DataSource& source, WeatherState& weather, RandomSource& ran
     // written; pages the report does not reach are never touched.
     if (run.day_count > 0) {
       run.report.reserve(static_cast<std::size_t>(run.day_count) * 256);
+      // At most one record and one new description a day: neither list ever moves what it
+      // holds, and room the run does not use is never touched.
       run.records.days.reserve(static_cast<std::size_t>(run.day_count));
+      run.records.descriptions.reserve(static_cast<std::size_t>(run.day_count));
     }
     // The counter is wider than the 16-bit day so that the step past day 32767 cannot overflow.
     for (std::int32_t day_number = 1; day_number <= run.day_count; ++day_number) {

@@ -64,9 +64,9 @@ void ChangeType(DayContext& day) {
   // An effect text that cannot be read ends the call: the lines after it are never written.
   for (std::size_t index = 0; index < std::size(kEffectLines); ++index) {
     const EffectLine& line = kEffectLines[index];
-    std::string effect = source.Field(line.column).AsText();
+    const std::string& effect =
+        recorded.effects[index].emplace(source.Field(line.column).AsText());
     text.append("\r\n\t\t").append(line.label).append(effect);
-    recorded.effects[index] = std::move(effect);
   }
 
   const FieldValue& unit_field = source.Field(6);
@@ -121,7 +121,7 @@ void ContinueOrEndPrecipitation(DayContext& day) {
   if (scratch.rainbow_roll <= weather.rainbow_chance) {
     weather.precip_text += ",\r\n     ending with a rainbow.";
     // The entry's precipitation record opens here; its precipitation line completes it.
-    std::optional<PrecipRecord>& shown = day.run.entry.precipitation;
+    std::optional<PrecipRecord>& shown = day.run.entry().precipitation;
     if (!shown) shown.emplace();
     shown->rainbow = true;
   }

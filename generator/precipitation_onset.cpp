@@ -142,9 +142,9 @@ void Describe(DayContext& day, bool phenomenon) {
     const EffectLine& line = kEffectLines[index];
     // A null text fails the whole line, label included.
     policy.Op([&] {
-      std::string effect = day.source.Field(line.column).AsText();
+      const std::string& effect =
+          onset.effects[index].emplace(day.source.Field(line.column).AsText());
       text.append("\r\n\t\t").append(line.label).append(effect);
-      onset.effects[index] = std::move(effect);
     });
   }
 }
@@ -156,7 +156,7 @@ void CutOffPrecipitation(DayContext& day) {
   day.run.precip_active = false;
   day.weather.precip_text.clear();
   day.run.report += "-temperature changes affect precipitation duration-\r\n";
-  day.run.entry.temperature_notice = true;
+  day.run.entry().temperature_notice = true;
 }
 
 void CountDownPrecipitation(DayContext& day) {

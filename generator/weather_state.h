@@ -81,8 +81,14 @@ struct RunState {
   ErrorPolicy policy;  ///< holds `lenient` and `last_error`
   StepScratch scratch;
   std::string query_buffer;  ///< where each lookup text is built, its room kept from day to day
-  DayRecord entry;           ///< the record of the entry being written, filled piece by piece
   DayRecords records;        ///< the entries written so far, and the descriptions they show
+
+  /// The record of the entry being written, opened by its day number and filled piece by piece
+  /// in place. A day step run on its own, without a day number, gets one opened for it.
+  DayRecord& entry() {
+    if (records.days.empty()) records.days.emplace_back();
+    return records.days.back();
+  }
 };
 
 }  // namespace weathergen

@@ -2,7 +2,7 @@
 # Builds what is missing, opens the window on the bundled database inside a virtual X server,
 # presses "Generate!" and saves a PNG of the window: the file given, or window.png in the build
 # folder (build/, or $BUILD_DIR); beside it NAME-overview-30.png and NAME-overview-365.png, the
-# overview of a 30-day and a 365-day run.
+# overview of a 30-day and a 365-day run. A second argument --dark sets a dark desktop palette first.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build_dir="${BUILD_DIR:-$root/build}"
@@ -13,6 +13,6 @@ bash "$root/tools/install-deps.sh"
 cmake --build "$build_dir" -j "$(nproc)" --target bundled_database weathergen-screenshot
 # The window looks for VRD_Wthr.mdb in its current directory, where the build puts it.
 cd "$build_dir"
-xvfb-run -a ./ui/weathergen-screenshot "$output"
+xvfb-run -a ./ui/weathergen-screenshot "$output" "${@:2}"
 echo "Saved $output"
 echo "Saved ${output%.png}-overview-30.png and ${output%.png}-overview-365.png"

@@ -102,7 +102,8 @@ bool ClimateActions::NewClimateFromBundled() {
                                     tr("Could not copy the bundled climate database %1 to %2: %3")
                                         .arg(bundled.fileName(), path,
                                              copy.errorString().isEmpty() ? bundled.errorString()
-                                                                          : copy.errorString())});
+                                                                          : copy.errorString()),
+                                    {}});
     return false;
   }
   return Open(path);

@@ -1,10 +1,20 @@
 #include <QApplication>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
 #include "ui/main_window.h"
+#include "weather_db/version.h"
 
 int main(int argc, char** argv) {
+  // Answered before the application exists, so that it needs no display.
+  for (int index = 1; index < argc; ++index) {
+    if (std::strcmp(argv[index], "--version") == 0) {
+      std::printf("weathergen %s\n", weathergen::kProgramVersion);
+      return 0;
+    }
+  }
   QApplication app(argc, argv);
   std::error_code unknown_directory;
   const std::filesystem::path app_dir = std::filesystem::current_path(unknown_directory);

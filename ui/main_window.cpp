@@ -74,7 +74,9 @@ MainWindow::MainWindow(MessageSink messages, MainWindowDialogs dialogs, QWidget*
 
 MainWindow::~MainWindow() = default;
 
-bool MainWindow::Load(const std::string& app_dir) { return form_->Load(app_dir); }
+bool MainWindow::Load(const std::string& app_dir, const std::filesystem::path& installed_database) {
+  return form_->Load(app_dir, installed_database);
+}
 
 QAction* MainWindow::AddAction(QMenu* menu, const char* name, const QString& text,
                                const QString& tip) {

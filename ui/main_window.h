@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "ui/finished_run.h"
 #include "ui/main_window_dialogs.h"
 #include "ui/user_message.h"
+#include "weather_db/installed_database.h"
 
 class QAction;
 class QLabel;
@@ -26,8 +28,10 @@ class MainWindow : public QMainWindow {
                       MainWindowDialogs dialogs = DesktopDialogs(), QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  /// The form's start-up over "VRD_Wthr.mdb" in `app_dir`; false when it failed.
-  bool Load(const std::string& app_dir);
+  /// The form's start-up over "VRD_Wthr.mdb" in `app_dir`, or `installed_database` when that
+  /// folder holds none; false when it failed.
+  bool Load(const std::string& app_dir,
+            const std::filesystem::path& installed_database = InstalledDatabaseOfThisProgram());
 
   /// The form in the middle of the window.
   WeatherWindow& form() { return *form_; }

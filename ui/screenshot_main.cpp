@@ -2,20 +2,38 @@
 // a picture of the window, then pictures of the overview of a 30-day and a 365-day run, so the
 // layout can be looked at without a desktop.
 #include <QApplication>
+#include <QPalette>
 #include <QPushButton>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
 #include "ui/main_window.h"
 #include "ui/overview/overview_pictures.h"
 
+namespace {
+
+// A dark desktop theme, to see the window as it looks under one.
+QPalette DarkPalette() {
+  QPalette dark(QColor(0x35, 0x35, 0x35));
+  dark.setColor(QPalette::WindowText, QColor(0xD3, 0xD3, 0xD3));
+  dark.setColor(QPalette::Base, QColor(0x2A, 0x2A, 0x2A));
+  dark.setColor(QPalette::Text, QColor(0xE0, 0xE0, 0xE0));
+  dark.setColor(QPalette::ButtonText, QColor(0xD3, 0xD3, 0xD3));
+  return dark;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
+  const bool dark = argc == 3 && std::strcmp(argv[2], "--dark") == 0;
+  if (argc != 2 && !dark) {
+    std::fprintf(stderr, "usage: %s OUTPUT.png [--dark]\n", argv[0]);
     return 2;
   }
+  if (dark) QApplication::setPalette(DarkPalette());
   // A message box would wait for a click that never comes; the messages go to standard error.
   const auto to_stderr = [](QWidget*, const weathergen::UserMessage& message) {
     std::fprintf(stderr, "%s\n", message.text.toLocal8Bit().constData());

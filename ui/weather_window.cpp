@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,18 +14,22 @@
 #include <chrono>
 #include <variant>
 
+#include "generator/input_hint.h"
 #include "generator/random_source.h"
 #include "generator/start_up.h"
+#include "ui/caption_controls.h"
+#include "ui/control_descriptions.h"
+#include "ui/fitting_inputs.h"
 #include "ui/report_box.h"
 #include "ui/twips.h"
 #include "ui/window_fonts.h"
+#include "ui/window_keyboard.h"
+#include "ui/window_palette.h"
 #include "weather_db/climate_check.h"
 #include "weather_db/error.h"
 
 namespace weathergen {
 namespace {
-
-const QColor kBackColour(0xAF, 0xA7, 0x80);
 
 // The hourglass for the length of a run, whichever way the run ends.
 class BusyPointer {
@@ -36,20 +41,20 @@ class BusyPointer {
 };
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption) {
-  auto* label = new QLabel(QString::fromUtf8(caption), parent);
+  auto* label = new CaptionLabel(QString::fromUtf8(caption), parent);
   label->setObjectName(name);
   label->setFont(CaptionFont(true));
   return label;
 }
 
 QLineEdit* MakeTextBox(QWidget* parent, const char* name, const char* text) {
-  auto* box = new QLineEdit(QString::fromUtf8(text), parent);
+  auto* box = new FittingTextBox(QString::fromUtf8(text), parent);
   box->setObjectName(name);
   return box;
 }
 
 QComboBox* MakeList(QWidget* parent, const char* name) {
-  auto* list = new QComboBox(parent);
+  auto* list = new FittingList(parent);
   list->setObjectName(name);
   list->setEditable(false);  // pick only: the user chooses among the entries start-up added
   return list;
@@ -79,15 +84,14 @@ WeatherWindow::WeatherWindow(MessageSink messages, QWidget* parent)
   setWindowTitle(QString::fromUtf8(kWindowCaption));
   setWindowIcon(QIcon(QStringLiteral(":/weathergen/weathergen.png")));
   setFont(TextFont());
-  QPalette back = palette();
-  back.setColor(QPalette::Window, kBackColour);
-  setPalette(back);
-  setAutoFillBackground(true);
+  ApplyWindowColours(*this);
 
   CreateControls();
   PlaceControls();
   SetTabOrder();
+  DescribeControls(*this);
   ef_latitude_->setFocus();
+  AddGenerateShortcuts(*this, [this] { GenerateWeather(); });
 
   connect(cbx_terrain_, &QComboBox::activated, this, &WeatherWindow::ApplyTerrainRule);
   connect(cb_generate_, &QPushButton::clicked, this, &WeatherWindow::GenerateWeather);
@@ -110,7 +114,7 @@ void WeatherWindow::CreateControls() {
   const char* const names[] = {"rb_cold_0", "rb_cold_1", "rb_cold_2"};
   const char* const captions[] = {"Cold", "Warm", "None"};
   for (int index = 0; index < 3; ++index) {
-    auto* button = new QRadioButton(QString::fromUtf8(captions[index]), this);
+    auto* button = new CaptionOptionButton(QString::fromUtf8(captions[index]), this);
     button->setObjectName(names[index]);
     button->setFont(CaptionFont(true));
     // Filled with the window's back colour: buttons fill with the button colour by default.
@@ -181,22 +185,32 @@ void WeatherWindow::SetTabOrder() {
   }
 }
 
-bool WeatherWindow::Load(const std::string& app_dir) {
+bool WeatherWindow::Load(const std::string& app_dir,
+                         const std::filesystem::path& installed_database) {
   try {
-    StartUp(app_dir);
+    StartUp(app_dir, installed_database);
+    setToolTip(QStringLiteral("Database: %1").arg(QString::fromStdString(database_path())));
     return true;
   } catch (const WeatherError& error) {
-    Tell(UserMessage::Kind::kError, QStringLiteral("Error %1: %2\n\nDatabase: %3")
-                                        .arg(error.number())
-                                        .arg(QString::fromStdString(error.what()),
-                                             QString::fromStdString(source_.database_name())));
+    // The text of a missing file names it already; the path is given once either way.
+    const std::string not_named = DatabaseNotNamedBy(error.what(), database_path());
+    QString text = QStringLiteral("Error %1: %2")
+                       .arg(error.number())
+                       .arg(QString::fromStdString(error.what()));
+    if (!not_named.empty()) text += QStringLiteral("\n\n") + QString::fromStdString(not_named);
+    Tell(UserMessage::Kind::kError, text,
+         QString::fromStdString(DatabaseWhereabouts(installed_database)));
     return false;
   }
 }
 
-void WeatherWindow::StartUp(const std::string& app_dir) {
+void WeatherWindow::StartUp(const std::string& app_dir,
+                            const std::filesystem::path& installed_database) {
   weather_.app_dir = app_dir;
-  source_.SetDatabaseName(weather_.app_dir + "/VRD_Wthr.mdb");
+  // The current directory's file comes first; the installed one serves a window started from
+  // any other folder.
+  const std::string local = weather_.app_dir + "/" + kDatabaseFileName;
+  source_.SetDatabaseName(DatabaseToOpen(local, installed_database).string());
   FillLists();
 }
 
@@ -312,9 +326,11 @@ void WeatherWindow::GenerateWithSeed(std::uint32_t seed) {
     Tell(UserMessage::Kind::kNotice, QString::fromUtf8(kBaselineFailureMessage));
   } else {
     const auto& error = std::get<WeatherError>(outcome);
-    Tell(UserMessage::Kind::kError, QStringLiteral("Error %1: %2")
-                                        .arg(error.number())
-                                        .arg(QString::fromStdString(error.what())));
+    Tell(UserMessage::Kind::kError,
+         QStringLiteral("Error %1: %2")
+             .arg(error.number())
+             .arg(QString::fromStdString(error.what())),
+         InputHintText(inputs, error));
   }
   if (run_observer_) {
     run_observer_(
@@ -322,12 +338,34 @@ void WeatherWindow::GenerateWithSeed(std::uint32_t seed) {
   }
 }
 
+QString WeatherWindow::InputHintText(const GenerateInputs& inputs,
+                                     const WeatherError& error) const {
+  const std::optional<InputHint> hint = FindInputHint(inputs, error);
+  if (!hint) return {};
+  // The input is named by its caption, as the user sees it beside the box.
+  const QLabel* caption = hint->input == TypedInput::kDays       ? label4_
+                          : hint->input == TypedInput::kLatitude ? label1_
+                                                                 : st_thousands_;
+  QString name = caption->text();
+  if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+  return QString::fromStdString(InputHintLine(*hint, name.toStdString()));
+}
+
+void WeatherWindow::keyPressEvent(QKeyEvent* event) {
+  if (IsReturnKey(*event)) {
+    event->accept();
+    GenerateWeather();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
 void WeatherWindow::ShowReport(const std::string& report) {
   PutReportIntoBox(*ef_weather_, report);
 }
 
-void WeatherWindow::Tell(UserMessage::Kind kind, const QString& text) {
-  messages_(this, UserMessage{kind, text});
+void WeatherWindow::Tell(UserMessage::Kind kind, const QString& text, const QString& informative) {
+  messages_(this, UserMessage{kind, text, informative});
 }
 
 }  // namespace weathergen

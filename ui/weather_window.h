@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "generator/generate.h"
@@ -9,6 +10,7 @@
 #include "ui/finished_run.h"
 #include "ui/user_message.h"
 #include "weather_db/data_source.h"
+#include "weather_db/installed_database.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -32,16 +34,18 @@ class WeatherWindow : public QWidget {
 
   /// Start-up over "VRD_Wthr.mdb" in `app_dir`: fills the terrain and month lists. A failure is
   /// reported through the message sink and gives false; the window is then not to be shown.
-  bool Load(const std::string& app_dir);
+  /// When `app_dir` holds no database, `installed_database` is read instead if it is there.
+  bool Load(const std::string& app_dir,
+            const std::filesystem::path& installed_database = InstalledDatabaseOfThisProgram());
+
+  /// The database file start-up opened (or failed to open).
+  std::string database_path() const { return source_.database_name(); }
 
   /// Start-up on another climate database: the lists refilled as start-up fills them and the
   /// terrain rule run. A database that fails start-up or has errors in the climate check is not
   /// taken: the window keeps its database, lists, selections and inputs, and the reason is put
   /// into `reason`.
   bool OpenClimateDatabase(const std::string& path, QString* reason);
-
-  /// The database file the window reads.
-  std::string database_path() const { return source_.database_name(); }
 
   /// The generator state kept between runs.
   const WeatherState& weather() const { return weather_; }
@@ -53,17 +57,23 @@ class WeatherWindow : public QWidget {
   /// `observer` is told of every run from now on, after the window has shown its outcome.
   void SetRunObserver(RunObserver observer) { run_observer_ = std::move(observer); }
 
+ protected:
+  // Return or Enter that no control took for itself presses "Generate!".
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   void CreateControls();
   void PlaceControls();
   void SetTabOrder();
-  void StartUp(const std::string& app_dir);
+  void StartUp(const std::string& app_dir, const std::filesystem::path& installed_database);
   void FillLists();
   // The Click of cbx_terrain: shows the inputs that the selected terrain reads.
   void ApplyTerrainRule();
   GenerateInputs SnapshotInputs() const;
+  // The second line of a run's error message: the input it came from, if one did.
+  QString InputHintText(const GenerateInputs& inputs, const WeatherError& error) const;
   void ShowReport(const std::string& report);
-  void Tell(UserMessage::Kind kind, const QString& text);
+  void Tell(UserMessage::Kind kind, const QString& text, const QString& informative = {});
 
   MessageSink messages_;
   RunObserver run_observer_;

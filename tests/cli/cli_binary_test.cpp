@@ -7,11 +7,13 @@
 
 #include "cli/cli_app.h"
 #include "tests/cli/cli_fixture.h"
+#include "weather_db/version.h"
 
 namespace weathergen {
 namespace {
 
 using testing::ClimateSql;
+using testing::CountOf;
 using testing::FileBytes;
 using testing::FixtureDatabase;
 using testing::TemporaryFolder;
@@ -120,6 +122,30 @@ TEST(CliBinary, CheckExitsByWhatItFinds) {
   TemporaryFolder empty;
   EXPECT_EQ(RunBinary(empty.path(), {"--check"}).status, 1);
   EXPECT_EQ(RunBinary(empty.path(), {"--check", "--bogus"}).status, 2);
+}
+
+TEST(CliBinary, VersionGoesToStandardOutput) {
+  TemporaryFolder empty;
+  const ProcessResult result = RunBinary(empty.path(), {"--version"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.out, std::string("weathergen-cli ") + kProgramVersion + "\n");
+}
+
+// The program run by a person says under each error what to fix.
+TEST(CliBinary, ErrorsSayWhatToFix) {
+  FixtureDatabase database(ClimateSql());
+  const ProcessResult run = RunBinary(database.folder(), {"--days", "40000"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "Error 6: Overflow\n--days takes a whole number of days from 1 to 32767.\n");
+
+  TemporaryFolder empty;
+  const ProcessResult start_up = RunBinary(empty.path(), {});
+  EXPECT_EQ(start_up.status, 1);
+  EXPECT_TRUE(start_up.err.starts_with("Error 3024: ")) << start_up.err;
+  EXPECT_EQ(CountOf(start_up.err, "\n"), 2) << start_up.err;
+  EXPECT_EQ(CountOf(start_up.err, (empty.path() / "VRD_Wthr.mdb").string()), 1) << start_up.err;
+  EXPECT_EQ(CountOf(start_up.err, "--database"), 1) << start_up.err;
 }
 
 }  // namespace

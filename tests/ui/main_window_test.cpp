@@ -47,6 +47,8 @@ class MainWindowTest : public QObject {
   void statusLineTellsEachRun_data();
   void statusLineTellsEachRun();
   void buttonAndGenerateActionRunWithAKnownSeed();
+  void formsKeysRunOnceInTheMainWindow_data();
+  void formsKeysRunOnceInTheMainWindow();
   void seedQuestionOffersTheLastSeedAndMayBeCancelled();
   void aboutNamesVersionLicenceAndDatabase();
   void quitClosesTheWindow();
@@ -225,6 +227,25 @@ void MainWindowTest::buttonAndGenerateActionRunWithAKnownSeed() {
     again.GenerateWithSeed(seed.captured(1).toUInt());
     QCOMPARE(again.ReportBoxText(), fixture.ReportBoxText());
   }
+}
+
+void MainWindowTest::formsKeysRunOnceInTheMainWindow_data() {
+  QTest::addColumn<QKeySequence>("key");
+  QTest::addRow("F5") << QKeySequence(Qt::Key_F5);
+  QTest::addRow("Ctrl+Return") << QKeySequence(Qt::ControlModifier | Qt::Key_Return);
+}
+
+void MainWindowTest::formsKeysRunOnceInTheMainWindow() {
+  QFETCH(QKeySequence, key);
+  MainWindowOnFixture fixture(MildRows());
+  QVERIFY(fixture.Load());
+  QVERIFY(fixture.ShowAndActivate());
+  int runs = 0;
+  fixture.window.form().SetRunObserver([&runs](weathergen::FinishedRun) { ++runs; });
+
+  QTest::keySequence(fixture.Find<QWidget>("ef_latitude"), key);
+  QCOMPARE(runs, 1);
+  QVERIFY(fixture.messages.empty());
 }
 
 void MainWindowTest::seedQuestionOffersTheLastSeedAndMayBeCancelled() {

@@ -24,6 +24,10 @@ std::string MildMonthRow(int month, const std::string& name) {
          "', 70, 1, 5, 1, 5, 40, 80, 0, 99, 0);\n";
 }
 
+std::string RowsWithFourthTerrain(const QString& fourth) {
+  return TerrainRows({"Arctic", "Bog", "Cave", fourth}) + MildMonthRow(1, "January");
+}
+
 WindowOnFixture::WindowOnFixture(const std::string& rows)
     : database(SchemaSql() + rows), window([this](QWidget*, const UserMessage& message) {
         messages.push_back(

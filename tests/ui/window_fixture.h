@@ -26,6 +26,8 @@ std::string TerrainRows(const QStringList& terrains);
 /// precipitation, so that a run never looks up a precipitation and never needs a wind chill.
 std::string MildMonthRow(int month, const std::string& name);
 
+/// Four terrains of which `fourth` sorts last, so that start-up selects it, and a mild January.
+std::string RowsWithFourthTerrain(const QString& fourth);
 /// The user's pick of `entry` in the list `list` among the children of `root`: opens its
 /// drop-down and clicks the entry.
 void PickEntry(const QWidget& root, const char* list, const QString& entry);
