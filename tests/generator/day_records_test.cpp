@@ -271,7 +271,9 @@ TEST_P(DayRecordsTest, RunShowsWhatItsRowIsAbout) {
     }
   }
   EXPECT_EQ(found & GetParam().features, GetParam().features);
-  if (GetParam().features == 0) EXPECT_EQ(found & kPrecipitation, 0u);
+  if (GetParam().features == 0) {
+    EXPECT_EQ(found & kPrecipitation, 0u);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, DayRecordsTest, ::testing::ValuesIn(kRuns), [](const auto& info) {

@@ -45,7 +45,9 @@ TEST_P(BrokenClimateTest, GivesTheProblemLineAndLeavesTheFileAsItWas) {
   const std::string bytes = FileBytes(database.path());
   const ClimateProblems problems = CheckClimateDatabase(database.path());
   EXPECT_THAT(ProblemLines(problems), ElementsAre(GetParam().expected_line));
-  if (!problems.empty()) EXPECT_EQ(problems.front().severity, GetParam().severity);
+  if (!problems.empty()) {
+    EXPECT_EQ(problems.front().severity, GetParam().severity);
+  }
   EXPECT_EQ(FileBytes(database.path()), bytes);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(database.folder()), {}), 1)
       << "nothing written beside the database";
