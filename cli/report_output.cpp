@@ -6,6 +6,7 @@
 #include "export/atomic_file.h"
 #include "export/report_csv.h"
 #include "export/report_json.h"
+#include "generator/start_up.h"
 
 namespace weathergen {
 namespace {
@@ -22,22 +23,14 @@ const char* CurrentText(SeaCurrent current) {
   return "none";
 }
 
-// A month entry is its number, laid out with blanks, two blanks and the name.
-std::string MonthNumber(const std::string& month_entry) {
-  std::string_view number(month_entry);
-  number = number.substr(0, number.find("  "));
-  number.remove_prefix(std::min(number.find_first_not_of(' '), number.size()));
-  return std::string(number);
-}
-
 }  // namespace
 
 RunDescription DescribeRun(const CliOptions& options, const std::string& database,
                            const std::string& terrain, const std::string& month_entry,
                            std::uint32_t seed) {
   return RunDescription{
-      database,     terrain,           MonthNumber(month_entry),     options.latitude,
-      options.days, options.elevation, CurrentText(options.current), seed};
+      database,     terrain,           MonthEntryNumber(month_entry), options.latitude,
+      options.days, options.elevation, CurrentText(options.current),  seed};
 }
 
 bool IsSameFile(const std::filesystem::path& output, const std::filesystem::path& database) {

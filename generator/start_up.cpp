@@ -1,5 +1,7 @@
 #include "generator/start_up.h"
 
+#include <algorithm>
+
 #include "weather_db/error.h"
 
 namespace weathergen {
@@ -23,6 +25,12 @@ std::string MonthEntryText(int month, std::string_view month_name) {
   entry += "  ";
   entry += month_name;
   return entry;
+}
+
+std::string MonthEntryNumber(std::string_view month_entry) {
+  std::string_view number = month_entry.substr(0, month_entry.find("  "));
+  number.remove_prefix(std::min(number.find_first_not_of(' '), number.size()));
+  return std::string(number);
 }
 
 std::vector<std::string> LoadTerrainList(DataSource& source, WeatherState& weather) {

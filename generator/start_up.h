@@ -25,6 +25,10 @@ void CheckSelectable(std::size_t entry_count, std::size_t index);
 /// first two characters hold the number, which the run reads back from them.
 std::string MonthEntryText(int month, std::string_view month_name);
 
+/// The number a month list entry was made with, as text ("7" of " 7  July"): what the command
+/// line's --month takes to pick that entry.
+std::string MonthEntryNumber(std::string_view month_entry);
+
 /// The terrain names in list order (column 0 of each row). Errors propagate.
 std::vector<std::string> LoadTerrainList(DataSource& source, WeatherState& weather);
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "ui/weather_window.h"
+#include "ui/main_window.h"
 #include "weather_db/version.h"
 
 int main(int argc, char** argv) {
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   std::error_code unknown_directory;
   const std::filesystem::path app_dir = std::filesystem::current_path(unknown_directory);
-  weathergen::WeatherWindow window;
+  weathergen::MainWindow window;
   if (!window.Load(app_dir.string())) return 1;
   window.show();
   return QApplication::exec();

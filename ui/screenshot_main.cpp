@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "ui/main_window.h"
 #include "ui/overview/overview_pictures.h"
-#include "ui/weather_window.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
   };
   std::error_code unknown_directory;
   const std::filesystem::path app_dir = std::filesystem::current_path(unknown_directory);
-  weathergen::WeatherWindow window(to_stderr);
+  weathergen::MainWindow window(to_stderr);
   if (!window.Load(app_dir.string())) return 1;
   window.show();
   QApplication::processEvents();

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <chrono>
 #include <variant>
 
 #include "generator/input_hint.h"
@@ -310,11 +311,15 @@ GenerateInputs WeatherWindow::SnapshotInputs() const {
   return inputs;
 }
 
-void WeatherWindow::GenerateWeather() {
+void WeatherWindow::GenerateWeather() { GenerateWithSeed(ClockSeed()); }
+
+void WeatherWindow::GenerateWithSeed(std::uint32_t seed) {
   const BusyPointer busy;
-  MersenneRandom random = MersenneRandom::FromClock();
-  const GenerateInputs inputs = SnapshotInputs();
-  const RunOutcome outcome = Generate(source_, weather_, random, inputs);
+  MersenneRandom random(seed);
+  GenerateInputs inputs = SnapshotInputs();
+  const auto started = std::chrono::steady_clock::now();
+  RunOutcome outcome = Generate(source_, weather_, random, inputs);
+  const auto elapsed = std::chrono::steady_clock::now() - started;
   if (const auto* report = std::get_if<Report>(&outcome)) {
     ShowReport(report->text);
   } else if (std::holds_alternative<BaselineFailure>(outcome)) {
@@ -326,6 +331,10 @@ void WeatherWindow::GenerateWeather() {
              .arg(error.number())
              .arg(QString::fromStdString(error.what())),
          InputHintText(inputs, error));
+  }
+  if (run_observer_) {
+    run_observer_(
+        FinishedRun{source_.database_name(), std::move(inputs), seed, std::move(outcome), elapsed});
   }
 }
 

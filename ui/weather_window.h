@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QWidget>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
 #include "generator/generate.h"
 #include "generator/weather_state.h"
+#include "ui/finished_run.h"
 #include "ui/user_message.h"
 #include "weather_db/data_source.h"
 #include "weather_db/installed_database.h"
@@ -48,6 +50,13 @@ class WeatherWindow : public QWidget {
   /// The generator state kept between runs.
   const WeatherState& weather() const { return weather_; }
 
+  /// The press of "Generate!": one run seeded from the clock.
+  void GenerateWeather();
+  /// One Generate run whose random source is MersenneRandom(seed), as weathergen-cli seeds it.
+  void GenerateWithSeed(std::uint32_t seed);
+  /// `observer` is told of every run from now on, after the window has shown its outcome.
+  void SetRunObserver(RunObserver observer) { run_observer_ = std::move(observer); }
+
  protected:
   // Return or Enter that no control took for itself presses "Generate!".
   void keyPressEvent(QKeyEvent* event) override;
@@ -60,8 +69,6 @@ class WeatherWindow : public QWidget {
   void FillLists();
   // The Click of cbx_terrain: shows the inputs that the selected terrain reads.
   void ApplyTerrainRule();
-  // The Click of cb_generate: one Generate run.
-  void GenerateWeather();
   GenerateInputs SnapshotInputs() const;
   // The second line of a run's error message: the input it came from, if one did.
   QString InputHintText(const GenerateInputs& inputs, const WeatherError& error) const;
@@ -69,6 +76,7 @@ class WeatherWindow : public QWidget {
   void Tell(UserMessage::Kind kind, const QString& text, const QString& informative = {});
 
   MessageSink messages_;
+  RunObserver run_observer_;
   DataSource source_;
   WeatherState weather_;
 

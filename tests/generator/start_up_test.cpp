@@ -34,6 +34,21 @@ TEST(MonthEntryText, NumberRightAlignedInTheFirstTwoCharacters) {
   for (const auto& c : cases) EXPECT_EQ(MonthEntryText(c.month, c.month_name), c.entry) << c.name;
 }
 
+TEST(MonthEntryNumber, TheNumberAnEntryWasMadeWith) {
+  const MonthEntryCase cases[] = {
+      {"one digit", 7, "July", " 7  July"},
+      {"two digits", 12, "December", "12  December"},
+      {"three digits", 100, "Long month", "100  Long month"},
+      {"zero", 0, "Nothing", " 0  Nothing"},
+      {"negative", -3, "Before", " -3  Before"},
+      {"two blanks in the name", 3, "Early  spring", " 3  Early  spring"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(MonthEntryText(c.month, c.month_name), c.entry) << c.name;
+    EXPECT_EQ(MonthEntryNumber(c.entry), std::to_string(c.month)) << c.name;
+  }
+}
+
 constexpr const char* kListRows = R"sql(
       INSERT INTO TERRAIN_EFFECTS VALUES ('Seacoast', '*', 10, '5'), ('Desert', '10', 0, '5'),
                                          ('At Sea', '*', 20, '10'), ('Mountains', '*', 5, '*'),

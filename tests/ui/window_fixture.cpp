@@ -43,8 +43,8 @@ bool WindowOnFixture::ShowAndActivate() {
   return QTest::qWaitForWindowActive(&window);
 }
 
-void WindowOnFixture::Pick(const char* list, const QString& entry) {
-  auto* combo = Find<QComboBox>(list);
+void PickEntry(const QWidget& root, const char* list, const QString& entry) {
+  auto* combo = root.findChild<QComboBox*>(QString::fromUtf8(list));
   const int index = combo->findText(entry);
   QVERIFY2(index >= 0, qPrintable("no entry " + entry));
   combo->showPopup();
@@ -57,12 +57,20 @@ void WindowOnFixture::Pick(const char* list, const QString& entry) {
   QCOMPARE(combo->currentText(), entry);
 }
 
-void WindowOnFixture::TypeInto(const char* box, const QString& text) {
-  auto* edit = Find<QLineEdit>(box);
+void TypeText(const QWidget& root, const char* box, const QString& text) {
+  auto* edit = root.findChild<QLineEdit*>(QString::fromUtf8(box));
   edit->setFocus();
   edit->selectAll();
   QTest::keyClick(edit, Qt::Key_Delete);
   QTest::keyClicks(edit, text);
+}
+
+void WindowOnFixture::Pick(const char* list, const QString& entry) {
+  PickEntry(window, list, entry);
+}
+
+void WindowOnFixture::TypeInto(const char* box, const QString& text) {
+  TypeText(window, box, text);
 }
 
 void WindowOnFixture::ClickGenerate() {

@@ -28,6 +28,11 @@ std::string MildMonthRow(int month, const std::string& name);
 
 /// Four terrains of which `fourth` sorts last, so that start-up selects it, and a mild January.
 std::string RowsWithFourthTerrain(const QString& fourth);
+/// The user's pick of `entry` in the list `list` among the children of `root`: opens its
+/// drop-down and clicks the entry.
+void PickEntry(const QWidget& root, const char* list, const QString& entry);
+/// The user replaces the text of the text box `box` among the children of `root`.
+void TypeText(const QWidget& root, const char* box, const QString& text);
 
 /// A fixture database with the six tables and `rows`, and a window on it that records its
 /// messages instead of showing them.

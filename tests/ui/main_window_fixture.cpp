@@ -1,0 +1,105 @@
+#include "tests/ui/main_window_fixture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTest>
+
+#include "tests/support/step_harness.h"
+
+namespace weathergen::testing {
+namespace {
+
+MessageSink RecordingSink(std::vector<SentMessage>& messages) {
+  return [&messages](QWidget*, const UserMessage& message) {
+    messages.push_back({message, QApplication::overrideCursor() != nullptr &&
+                                     QApplication::overrideCursor()->shape() == Qt::WaitCursor});
+  };
+}
+
+}  // namespace
+
+MainWindowOnFixture::MainWindowOnFixture(const std::string& rows)
+    : fixture_database(std::in_place, SchemaSql() + rows),
+      database_path(fixture_database->path()),
+      window(RecordingSink(messages), AnsweringDialogs()) {}
+
+MainWindowOnFixture::MainWindowOnFixture(const BundledDatabase& bundled)
+    : database_path(folder.path() / bundled.folder_name / "VRD_Wthr.mdb"),
+      window(RecordingSink(messages), AnsweringDialogs()) {
+  std::filesystem::create_directories(database_path.parent_path());
+  std::filesystem::copy_file(WEATHERGEN_BUNDLED_DATABASE, database_path);
+}
+
+MainWindowDialogs MainWindowOnFixture::AnsweringDialogs() {
+  return {
+      [this](QWidget*, const QString&, const QStringList& file_types) {
+        offered_file_types = file_types;
+        return file_answer;
+      },
+      [this](QWidget*, std::uint32_t suggested) {
+        suggested_seed = suggested;
+        return seed_answer;
+      },
+      [this](QWidget*, QPrinter& printer) { return printer_answer && printer_answer(printer); }};
+}
+
+bool MainWindowOnFixture::Load() { return window.Load(database_path.parent_path().string()); }
+
+bool MainWindowOnFixture::ShowAndActivate() {
+  window.show();
+  window.activateWindow();
+  return QTest::qWaitForWindowActive(&window);
+}
+
+void MainWindowOnFixture::Trigger(const char* name) {
+  QAction* action = Action(name);
+  QVERIFY2(action != nullptr, name);
+  QVERIFY2(action->isEnabled(), name);
+  action->trigger();
+}
+
+void MainWindowOnFixture::GenerateWithSeed(std::uint32_t seed) {
+  seed_answer = seed;
+  Trigger("action_generate_with_seed");
+}
+
+QString MainWindowOnFixture::ReportBoxText() const {
+  return Find<QPlainTextEdit>("ef_weather")->toPlainText();
+}
+
+QString MainWindowOnFixture::RunStatus() const { return Find<QLabel>("run_status")->text(); }
+
+QByteArray AsCliReport(const QString& box_text) {
+  return QString(box_text).replace(QLatin1Char('\n'), QLatin1String("\r\n")).toUtf8();
+}
+
+QByteArray RunProgram(const QString& program, const QStringList& args, const QString& folder,
+                      const QStringList& extra_environment) {
+  QProcess process;
+  process.setProgram(program);
+  process.setArguments(args);
+  process.setWorkingDirectory(folder);
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const QString& setting : extra_environment) {
+    const qsizetype equals = setting.indexOf(QLatin1Char('='));
+    environment.insert(setting.left(equals), setting.mid(equals + 1));
+  }
+  process.setProcessEnvironment(environment);
+  process.start();
+  if (!process.waitForFinished(60000)) {
+    QTest::qFail(qPrintable(program + " did not finish"), __FILE__, __LINE__);
+    return {};
+  }
+  const QByteArray errors = process.readAllStandardError();
+  if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 ||
+      !errors.isEmpty()) {
+    QTest::qFail(qPrintable(program + " failed: " + QString::fromUtf8(errors)), __FILE__, __LINE__);
+    return {};
+  }
+  return process.readAllStandardOutput();
+}
+
+}  // namespace weathergen::testing

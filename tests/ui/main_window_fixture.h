@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QAction>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/support/fixture_database.h"
+#include "tests/ui/window_fixture.h"
+#include "ui/main_window.h"
+
+class QPrinter;
+
+namespace weathergen::testing {
+
+/// Asks for a copy of the bundled database instead of a fixture made from rows.
+struct BundledDatabase {
+  std::string folder_name = "bundled";  ///< the folder, inside a temporary one, that holds it
+};
+
+/// The main window on a database, its messages recorded and its dialogs answered by the test:
+/// each dialog gives the answer set before the action and records what it was offered.
+class MainWindowOnFixture {
+ public:
+  /// On a fixture database made of the six tables and `rows`.
+  explicit MainWindowOnFixture(const std::string& rows);
+  /// On a copy of the bundled database.
+  explicit MainWindowOnFixture(const BundledDatabase& bundled);
+
+  /// Start-up in the database's folder.
+  bool Load();
+  /// Shows the window and waits until it can take input.
+  bool ShowAndActivate();
+
+  template <typename Widget>
+  Widget* Find(const char* name) const {
+    return window.findChild<Widget*>(QString::fromUtf8(name));
+  }
+  QAction* Action(const char* name) const { return Find<QAction>(name); }
+  /// Triggers the action `name`, which must be enabled, as a pick from its menu does.
+  void Trigger(const char* name);
+  /// Generate With Seed, answering `seed` to its question.
+  void GenerateWithSeed(std::uint32_t seed);
+  /// The user's pick of `entry` in the form's list `list`.
+  void Pick(const char* list, const QString& entry) { PickEntry(window, list, entry); }
+  /// The user replaces the text of the form's text box `box`.
+  void TypeInto(const char* box, const QString& text) { TypeText(window, box, text); }
+
+  QString ReportBoxText() const;
+  QString RunStatus() const;
+
+  TemporaryFolder folder;  ///< for the test's own files, and the bundled database's copy
+  std::optional<FixtureDatabase> fixture_database;
+  std::filesystem::path database_path;
+  std::vector<SentMessage> messages;
+  // The answers of the dialogs, and what they were offered.
+  std::optional<ChosenFile> file_answer;
+  QStringList offered_file_types;
+  std::optional<std::uint32_t> seed_answer;
+  std::optional<std::uint32_t> suggested_seed;
+  std::function<bool(QPrinter&)> printer_answer;
+  MainWindow window;
+
+ private:
+  MainWindowDialogs AnsweringDialogs();
+};
+
+/// The text of the report box as weathergen-cli writes a report: UTF-8, CR LF line ends.
+QByteArray AsCliReport(const QString& box_text);
+
+/// Runs `program` with `args` in `folder` and returns its standard output; a failure to start,
+/// an exit status other than 0 or anything on standard error fails the test.
+QByteArray RunProgram(const QString& program, const QStringList& args, const QString& folder,
+                      const QStringList& extra_environment = {});
+
+}  // namespace weathergen::testing

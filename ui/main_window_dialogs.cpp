@@ -1,0 +1,34 @@
+#include "ui/main_window_dialogs.h"
+
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+
+#include "ui/seed_dialog.h"
+
+namespace weathergen {
+namespace {
+
+std::optional<ChosenFile> ChooseWithFileDialog(QWidget* parent, const QString& caption,
+                                               const QStringList& file_types) {
+  QString selected = file_types.value(0);
+  const QString path = QFileDialog::getSaveFileName(
+      parent, caption, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+      file_types.join(QStringLiteral(";;")), &selected);
+  if (path.isEmpty()) return std::nullopt;
+  return ChosenFile{path, static_cast<int>(std::max<qsizetype>(0, file_types.indexOf(selected)))};
+}
+
+bool SetUpWithPrintDialog(QWidget* parent, QPrinter& printer) {
+  QPrintDialog dialog(&printer, parent);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+}  // namespace
+
+MainWindowDialogs DesktopDialogs() {
+  return MainWindowDialogs{ChooseWithFileDialog, AskSeed, SetUpWithPrintDialog};
+}
+
+}  // namespace weathergen

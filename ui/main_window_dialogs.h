@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class QPrinter;
+class QWidget;
+
+namespace weathergen {
+
+/// A file the user chose to write: its path and the index of the file type they picked.
+struct ChosenFile {
+  QString path;
+  int file_type = 0;
+};
+
+/// Asks where to write a file of one of `file_types` (name filters such as "PDF (*.pdf)");
+/// nothing when the user cancels.
+using SaveFileChooser = std::function<std::optional<ChosenFile>(
+    QWidget* parent, const QString& caption, const QStringList& file_types)>;
+
+/// Asks for a seed from 0 to 4294967295, offering `suggested`; nothing when the user cancels.
+using SeedAsker =
+    std::function<std::optional<std::uint32_t>(QWidget* parent, std::uint32_t suggested)>;
+
+/// Lets the user choose and set up the printer; false when they cancel.
+using PrinterSetup = std::function<bool(QWidget* parent, QPrinter& printer)>;
+
+/// The dialogs the main window asks through, so that tests can answer them without a click.
+struct MainWindowDialogs {
+  SaveFileChooser choose_save_file;
+  SeedAsker ask_seed;
+  PrinterSetup set_up_printer;
+};
+
+/// The real program's dialogs: QFileDialog, the seed dialog and QPrintDialog.
+MainWindowDialogs DesktopDialogs();
+
+}  // namespace weathergen

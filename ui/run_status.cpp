@@ -1,0 +1,31 @@
+#include "ui/run_status.h"
+
+#include <variant>
+
+namespace weathergen {
+
+QString ElapsedText(std::chrono::steady_clock::duration elapsed) {
+  const double milliseconds = std::chrono::duration<double, std::milli>(elapsed).count();
+  if (milliseconds >= 1000.0) return QStringLiteral("%1 s").arg(milliseconds / 1000.0, 0, 'f', 2);
+  return QStringLiteral("%1 ms").arg(milliseconds, 0, 'f', milliseconds < 10.0 ? 1 : 0);
+}
+
+QString RunStatusText(const FinishedRun& run) {
+  if (const auto* report = std::get_if<Report>(&run.outcome)) {
+    const auto days = static_cast<qsizetype>(report->records.days.size());
+    return QStringLiteral("Seed %1, %2 %3, %4")
+        .arg(run.seed)
+        .arg(days)
+        .arg(days == 1 ? QStringLiteral("day") : QStringLiteral("days"))
+        .arg(ElapsedText(run.elapsed));
+  }
+  if (std::holds_alternative<BaselineFailure>(run.outcome)) {
+    return QString::fromUtf8(kBaselineFailureMessage);
+  }
+  const auto& error = std::get<WeatherError>(run.outcome);
+  return QStringLiteral("Error %1: %2")
+      .arg(error.number())
+      .arg(QString::fromStdString(error.what()));
+}
+
+}  // namespace weathergen

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <chrono>
+
+#include "ui/finished_run.h"
+
+namespace weathergen {
+
+/// A run's time as the status line shows it: "12 ms", "3.4 ms" under ten, "1.25 s" from a second.
+QString ElapsedText(std::chrono::steady_clock::duration elapsed);
+
+/// The status line after `run`: its seed, the number of day entries and the time it took after a
+/// report; the error line after a baseline failure or an error.
+QString RunStatusText(const FinishedRun& run);
+
+}  // namespace weathergen
