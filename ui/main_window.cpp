@@ -177,7 +177,7 @@ std::optional<ChosenFile> MainWindow::ChooseFile(const QString& caption,
 void MainWindow::TellSaved(const QString& path, const std::optional<QString>& error) {
   if (error) {
     messages_(this, UserMessage{UserMessage::Kind::kError,
-                                QStringLiteral("Cannot write %1: %2").arg(path, *error)});
+                                QStringLiteral("Cannot write %1: %2").arg(path, *error), {}});
     return;
   }
   statusBar()->showMessage(QStringLiteral("Saved %1").arg(path), kSavedNoticeTime);
@@ -247,7 +247,7 @@ void MainWindow::GenerateWithAskedSeed() {
 }
 
 void MainWindow::ShowAbout() {
-  messages_(this, UserMessage{UserMessage::Kind::kNotice, AboutText(form_->database_path())});
+  messages_(this, UserMessage{UserMessage::Kind::kNotice, AboutText(form_->database_path()), {}});
 }
 
 }  // namespace weathergen
