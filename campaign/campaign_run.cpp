@@ -57,13 +57,18 @@ JournalRun EntryFor(const CampaignRunInputs& run, const RunOutcome& outcome,
 CampaignPosition ResumeCampaign(const std::optional<JournalRun>& last, DataSource& source,
                                 WeatherState& weather) {
   if (!last) return {};
+  PutRunState(last->state_after, source, weather);
+  return {last->number, last->first_campaign_day + last->days_reported};
+}
+
+void PutRunState(const WeatherState& state, DataSource& source, WeatherState& weather) {
   const std::string app_dir = weather.app_dir;
-  weather = last->state_after;
+  weather = state;
   weather.app_dir = app_dir;
   // The window's source holds the last text handed over and, had its refresh failed, an older
   // result; every run reads only after its first baseline refresh, so that older result is never
-  // read, and here a failing refresh leaves the start-up result current instead. A journal
-  // never holds an empty text (start-up hands over the month list's), but one would not run.
+  // read, and here a failing refresh leaves the current result instead. A journal never holds
+  // an empty text (start-up hands over the month list's), but one would not run.
   if (!weather.sql_text.empty()) {
     source.SetRecordSource(weather.sql_text);
     try {
@@ -71,7 +76,6 @@ CampaignPosition ResumeCampaign(const std::optional<JournalRun>& last, DataSourc
     } catch (const WeatherError&) {
     }
   }
-  return {last->number, last->first_campaign_day + last->days_reported};
 }
 
 RunOutcome GenerateInCampaign(CampaignJournal& journal, CampaignPosition& position,
@@ -109,6 +113,14 @@ RunOutcome StoredOutcome(const JournalRun& run) {
     }
   }
   return report;
+}
+
+std::string OutcomeSummary(const JournalRun& run) {
+  std::string summary = OutcomeName(run.outcome);
+  if (run.outcome == OutcomeKind::kError) {
+    summary += " " + std::to_string(run.error_number) + ": " + run.error_text;
+  }
+  return summary;
 }
 
 RunDescription DescribeJournalRun(const JournalRun& run) {

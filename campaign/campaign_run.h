@@ -24,6 +24,11 @@ struct CampaignPosition {
 CampaignPosition ResumeCampaign(const std::optional<JournalRun>& last, DataSource& source,
                                 WeatherState& weather);
 
+/// Puts `state` into `weather` and `source` as a window holds it between runs: the whole state
+/// but app_dir, and the source given the state's query text and refreshed (a failing refresh
+/// leaves the source's result as it was).
+void PutRunState(const WeatherState& state, DataSource& source, WeatherState& weather);
+
 /// What a campaign run is given beside the window's inputs.
 struct CampaignRunInputs {
   std::string database;  ///< the climate database's path, as the journal records it
@@ -42,6 +47,10 @@ RunOutcome GenerateInCampaign(CampaignJournal& journal, CampaignPosition& positi
 /// A journaled run's end as Generate gave it: its report with its day records read back, the
 /// baseline failure, or its error. JournalError when its records cannot be read.
 RunOutcome StoredOutcome(const JournalRun& run);
+
+/// A run's end as its campaign's history lists it: "report", "baseline failure", or "error N:
+/// text".
+std::string OutcomeSummary(const JournalRun& run);
 
 /// A journaled run's inputs and seed as the export describes a run.
 RunDescription DescribeJournalRun(const JournalRun& run);

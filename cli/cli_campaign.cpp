@@ -9,14 +9,6 @@
 namespace weathergen {
 namespace {
 
-std::string OutcomeSummary(const JournalRun& run) {
-  std::string summary = OutcomeName(run.outcome);
-  if (run.outcome == OutcomeKind::kError) {
-    summary += " " + std::to_string(run.error_number) + ": " + run.error_text;
-  }
-  return summary;
-}
-
 bool Given(const CampaignOptions& campaign, std::string_view name) {
   return std::find(campaign.given.begin(), campaign.given.end(), name) != campaign.given.end();
 }

@@ -17,6 +17,7 @@ class QMenu;
 
 namespace weathergen {
 
+class CampaignActions;
 class WeatherWindow;
 
 /// The program's window: the form frmWeather unchanged in the middle, the menu bar above it and
@@ -41,6 +42,11 @@ class MainWindow : public QMainWindow {
   void BuildFileMenu();
   void BuildEditMenu();
   void BuildRunMenu();
+  void BuildCampaignMenu();
+  void FillRecentCampaigns(QMenu* menu);
+  // The status line's campaign label and the actions that want an open campaign.
+  void ShowCampaign(const QString& file);
+  void TakeStoredRun(std::int64_t number, FinishedRun run);
   void BuildHelpMenu();
   QAction* AddAction(QMenu* menu, const char* name, const QString& text, const QString& tip);
   // An action that works on the last report: disabled until there is one.
@@ -65,6 +71,9 @@ class MainWindow : public QMainWindow {
   QLabel* run_status_ = nullptr;
   std::vector<QAction*> report_actions_;
   std::optional<FinishedRun> last_report_;
+  CampaignActions* campaign_ = nullptr;
+  QLabel* campaign_status_ = nullptr;
+  std::vector<QAction*> campaign_actions_;  // enabled while a campaign is open
 };
 
 }  // namespace weathergen

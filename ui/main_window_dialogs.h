@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 
+#include "ui/campaign_actions.h"
+
 class QPrinter;
 class QWidget;
 
@@ -34,6 +36,7 @@ struct MainWindowDialogs {
   SaveFileChooser choose_save_file;
   SeedAsker ask_seed;
   PrinterSetup set_up_printer;
+  CampaignDialogs campaign = QtCampaignDialogs();
 };
 
 /// The real program's dialogs: QFileDialog, the seed dialog and QPrintDialog.

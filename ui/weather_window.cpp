@@ -299,6 +299,31 @@ void WeatherWindow::ApplyTerrainRule() {
   }
 }
 
+bool WeatherWindow::SetInputs(const GenerateInputs& inputs, QString* reason) {
+  // The entries are the texts the run read, exactly: a list of another database may lack them.
+  const auto find = [](const QComboBox& list, const std::string& text) {
+    return list.findText(QString::fromStdString(text), Qt::MatchExactly | Qt::MatchCaseSensitive);
+  };
+  const int terrain = find(*cbx_terrain_, inputs.terrain_text);
+  const int month = find(*cbx_month_, inputs.month_text);
+  if (terrain < 0 || month < 0) {
+    *reason = terrain < 0 ? QStringLiteral("The terrain list has no entry \"%1\".")
+                                .arg(QString::fromStdString(inputs.terrain_text))
+                          : QStringLiteral("The month list has no entry \"%1\".")
+                                .arg(QString::fromStdString(inputs.month_text));
+    return false;
+  }
+  cbx_terrain_->setCurrentIndex(terrain);
+  ApplyTerrainRule();
+  cbx_month_->setCurrentIndex(month);
+  ef_latitude_->setText(QString::fromStdString(inputs.latitude_text));
+  ef_days_->setText(QString::fromStdString(inputs.days_text));
+  // After the rule, which puts its own elevation into the box.
+  ef_thousands_->setText(QString::fromStdString(inputs.elevation_text));
+  rb_cold_[inputs.cold ? 0 : inputs.warm ? 1 : 2]->setChecked(true);
+  return true;
+}
+
 GenerateInputs WeatherWindow::SnapshotInputs() const {
   GenerateInputs inputs;
   inputs.days_text = ef_days_->text().toStdString();
@@ -315,11 +340,18 @@ void WeatherWindow::GenerateWeather() { GenerateWithSeed(ClockSeed()); }
 
 void WeatherWindow::GenerateWithSeed(std::uint32_t seed) {
   const BusyPointer busy;
-  MersenneRandom random(seed);
   GenerateInputs inputs = SnapshotInputs();
   const auto started = std::chrono::steady_clock::now();
-  RunOutcome outcome = Generate(source_, weather_, random, inputs);
+  std::optional<RunOutcome> kept;
+  if (run_engine_) {
+    kept = run_engine_(source_, weather_, inputs, seed);
+  } else {
+    MersenneRandom random(seed);
+    kept = Generate(source_, weather_, random, inputs);
+  }
   const auto elapsed = std::chrono::steady_clock::now() - started;
+  if (!kept) return;
+  RunOutcome outcome = std::move(*kept);
   if (const auto* report = std::get_if<Report>(&outcome)) {
     ShowReport(report->text);
   } else if (std::holds_alternative<BaselineFailure>(outcome)) {

@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "generator/generate.h"
@@ -57,6 +59,24 @@ class WeatherWindow : public QWidget {
   /// `observer` is told of every run from now on, after the window has shown its outcome.
   void SetRunObserver(RunObserver observer) { run_observer_ = std::move(observer); }
 
+  /// How a run is made from the window's source and state, its inputs and its seed: the outcome
+  /// to show, or none when the run is not kept. Then the engine has put the source and state
+  /// back as they were and said why, and the window shows nothing and tells no observer.
+  using RunEngine = std::function<std::optional<RunOutcome>(
+      DataSource& source, WeatherState& weather, const GenerateInputs& inputs, std::uint32_t seed)>;
+  /// Every run from now on goes through `engine`; an empty one is the plain Generate run.
+  void SetRunEngine(RunEngine engine) { run_engine_ = std::move(engine); }
+  /// Lets `change` put a state kept elsewhere into the window's source and state between runs.
+  void ChangeRunState(const std::function<void(DataSource&, WeatherState&)>& change) {
+    change(source_, weather_);
+  }
+  /// Fills in `inputs` as the user would: the terrain picked by its text (its rule run), the month
+  /// entry by its text, then latitude, days, elevation and current. When the lists hold no such
+  /// terrain or month nothing changes and `reason` says which.
+  bool SetInputs(const GenerateInputs& inputs, QString* reason);
+  /// Puts a report into the report box as a run shows its own.
+  void ShowReport(const std::string& report);
+
  protected:
   // Return or Enter that no control took for itself presses "Generate!".
   void keyPressEvent(QKeyEvent* event) override;
@@ -72,11 +92,11 @@ class WeatherWindow : public QWidget {
   GenerateInputs SnapshotInputs() const;
   // The second line of a run's error message: the input it came from, if one did.
   QString InputHintText(const GenerateInputs& inputs, const WeatherError& error) const;
-  void ShowReport(const std::string& report);
   void Tell(UserMessage::Kind kind, const QString& text, const QString& informative = {});
 
   MessageSink messages_;
   RunObserver run_observer_;
+  RunEngine run_engine_;
   DataSource source_;
   WeatherState weather_;
 

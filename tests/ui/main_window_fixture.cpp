@@ -34,7 +34,7 @@ MainWindowOnFixture::MainWindowOnFixture(const BundledDatabase& bundled)
 }
 
 MainWindowDialogs MainWindowOnFixture::AnsweringDialogs() {
-  return {
+  MainWindowDialogs dialogs{
       [this](QWidget*, const QString&, const QStringList& file_types) {
         offered_file_types = file_types;
         return file_answer;
@@ -44,6 +44,14 @@ MainWindowDialogs MainWindowOnFixture::AnsweringDialogs() {
         return seed_answer;
       },
       [this](QWidget*, QPrinter& printer) { return printer_answer && printer_answer(printer); }};
+  dialogs.campaign.choose_new_file = [this](QWidget*) { return campaign_file_answer; };
+  dialogs.campaign.choose_file_to_open = [this](QWidget*) { return campaign_file_answer; };
+  dialogs.campaign.choose_run = [this](QWidget*, const QString&,
+                                       const std::vector<JournalRun>& runs) {
+    offered_runs = runs;
+    return campaign_run_answer;
+  };
+  return dialogs;
 }
 
 bool MainWindowOnFixture::Load() { return window.Load(database_path.parent_path().string()); }

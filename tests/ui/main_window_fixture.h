@@ -65,6 +65,11 @@ class MainWindowOnFixture {
   std::optional<std::uint32_t> seed_answer;
   std::optional<std::uint32_t> suggested_seed;
   std::function<bool(QPrinter&)> printer_answer;
+  // The campaign dialogs' answers: the file chosen (empty: cancelled) and the run picked from the
+  // history, which records the runs it was offered.
+  QString campaign_file_answer;
+  std::optional<std::int64_t> campaign_run_answer;
+  std::vector<JournalRun> offered_runs;
   MainWindow window;
 
  private:

@@ -81,7 +81,7 @@ void MainWindowTest::formSitsUnchangedBetweenMenuBarAndStatusLine() {
 
   QStringList menus;
   for (const QAction* menu : window.menuBar()->actions()) menus << menu->text();
-  QCOMPARE(menus, QStringList({"&File", "&Edit", "&Run", "&Help"}));
+  QCOMPARE(menus, QStringList({"&File", "&Edit", "&Run", "&Campaign", "&Help"}));
 }
 
 void MainWindowTest::menusHoldTheirActions_data() {

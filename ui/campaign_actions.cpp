@@ -1,0 +1,226 @@
+#include "ui/campaign_actions.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <system_error>
+#include <variant>
+
+#include "campaign/journal_error.h"
+#include "ui/campaign_history_dialog.h"
+#include "ui/weather_window.h"
+
+namespace weathergen {
+namespace {
+
+const QString kRecentCampaignsKey = QStringLiteral("campaign/recent");
+const QString kCampaignSuffix = QStringLiteral("wgcampaign");
+const QString kCampaignFilter = QObject::tr("Campaigns (*.wgcampaign);;All files (*)");
+
+std::filesystem::path PathOf(const QString& file) { return file.toStdString(); }
+
+QString TextOf(const std::exception& error) { return QString::fromStdString(error.what()); }
+
+}  // namespace
+
+CampaignDialogs QtCampaignDialogs() {
+  CampaignDialogs dialogs;
+  // A new campaign never replaces a file, so there is nothing to confirm.
+  dialogs.choose_new_file = [](QWidget* parent) {
+    return QFileDialog::getSaveFileName(
+        parent, QObject::tr("New Campaign"),
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), kCampaignFilter,
+        nullptr, QFileDialog::DontConfirmOverwrite);
+  };
+  dialogs.choose_file_to_open = [](QWidget* parent) {
+    return QFileDialog::getOpenFileName(
+        parent, QObject::tr("Open Campaign"),
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), kCampaignFilter);
+  };
+  dialogs.choose_run = [](QWidget* parent, const QString& file,
+                          const std::vector<JournalRun>& runs) {
+    CampaignHistoryDialog dialog(file, runs, parent);
+    return dialog.exec() == QDialog::Accepted ? dialog.chosen_run() : std::nullopt;
+  };
+  return dialogs;
+}
+
+CampaignActions::CampaignActions(WeatherWindow& window, QSettings& settings,
+                                 CampaignDialogs dialogs, MessageSink messages, QObject* parent)
+    : QObject(parent),
+      window_(window),
+      settings_(settings),
+      dialogs_(std::move(dialogs)),
+      messages_(std::move(messages)) {}
+
+CampaignActions::~CampaignActions() = default;
+
+bool CampaignActions::NewCampaign() {
+  QString file = dialogs_.choose_new_file(&window_);
+  if (file.isEmpty()) return false;
+  if (QFileInfo(file).suffix().isEmpty()) file += QLatin1Char('.') + kCampaignSuffix;
+  file = QFileInfo(file).absoluteFilePath();
+  if (QFileInfo::exists(file)) {
+    TellError(tr("%1 already exists. A new campaign takes a file of its own; Open Campaign "
+                 "carries on the one there.")
+                  .arg(file));
+    return false;
+  }
+  try {
+    Take(CampaignJournal::Open(PathOf(file), window_.database_path()), CampaignPosition{});
+  } catch (const JournalError& error) {
+    TellError(tr("Cannot start the campaign %1: %2").arg(file, TextOf(error)));
+    return false;
+  }
+  return true;
+}
+
+bool CampaignActions::OpenCampaign() {
+  const QString file = dialogs_.choose_file_to_open(&window_);
+  return !file.isEmpty() && OpenCampaignFile(file);
+}
+
+bool CampaignActions::OpenCampaignFile(const QString& file) {
+  // CampaignJournal takes a missing file for a new campaign; here one is wanted that exists.
+  std::error_code error_code;
+  if (!std::filesystem::exists(PathOf(file), error_code)) {
+    if (RecentCampaigns().contains(file)) {
+      Forget(file);
+      TellError(tr("The campaign %1 is no longer there; it was taken off the recent campaigns.")
+                    .arg(file));
+    } else {
+      TellError(tr("There is no campaign %1.").arg(file));
+    }
+    return false;
+  }
+  const QString absolute = QFileInfo(file).absoluteFilePath();
+  try {
+    CampaignJournal journal = CampaignJournal::Open(PathOf(absolute), window_.database_path());
+    const std::optional<JournalRun> last = journal.LastRun();
+    QString reason;
+    if (last && !window_.SetInputs(last->inputs, &reason)) {
+      TellError(
+          tr("Cannot carry on the campaign %1 on this climate database: %2").arg(absolute, reason));
+      return false;
+    }
+    CampaignPosition position;
+    window_.ChangeRunState([&last, &position](DataSource& source, WeatherState& weather) {
+      position = ResumeCampaign(last, source, weather);
+    });
+    Take(std::move(journal), position);
+  } catch (const JournalError& error) {
+    TellError(tr("Cannot open the campaign %1: %2").arg(absolute, TextOf(error)));
+    return false;
+  }
+  Remember(absolute);
+  return true;
+}
+
+void CampaignActions::CloseCampaign() {
+  if (!journal_) return;
+  journal_.reset();
+  window_.SetRunEngine({});
+  emit campaignChanged(QString());
+}
+
+void CampaignActions::ShowHistory() {
+  if (!journal_) return;
+  const QString file = campaign_file();
+  try {
+    const std::optional<std::int64_t> chosen =
+        dialogs_.choose_run(&window_, file, journal_->History());
+    if (!chosen) return;
+    const std::optional<JournalRun> run = journal_->Run(*chosen);
+    if (!run) return;
+    RunOutcome outcome = StoredOutcome(*run);
+    if (std::holds_alternative<Report>(outcome)) {
+      window_.ShowReport(run->report);
+    } else {
+      messages_(&window_, UserMessage{UserMessage::Kind::kNotice,
+                                      tr("Run %1 of the campaign has no report: it ended in %2.")
+                                          .arg(run->number)
+                                          .arg(QString::fromStdString(OutcomeSummary(*run))),
+                                      {}});
+    }
+    if (stored_run_observer_) {
+      stored_run_observer_(
+          run->number, FinishedRun{run->database, run->inputs, run->seed, std::move(outcome), {}});
+    }
+  } catch (const JournalError& error) {
+    TellError(tr("Cannot read the campaign %1: %2").arg(file, TextOf(error)));
+  }
+}
+
+QString CampaignActions::campaign_file() const {
+  return journal_ ? QString::fromStdString(journal_->path().string()) : QString();
+}
+
+QStringList CampaignActions::RecentCampaigns() const {
+  return settings_.value(kRecentCampaignsKey).toStringList();
+}
+
+std::optional<RunOutcome> CampaignActions::RunInCampaign(DataSource& source, WeatherState& weather,
+                                                         const GenerateInputs& inputs,
+                                                         std::uint32_t seed) {
+  const WeatherState before = weather;
+  try {
+    RunOutcome outcome = GenerateInCampaign(*journal_, position_, source, weather,
+                                            {source.database_name(), inputs, seed});
+    // A new campaign's file exists from its first run on.
+    Remember(campaign_file());
+    return outcome;
+  } catch (const JournalError& error) {
+    PutRunState(before, source, weather);
+    QString text = tr("This run was not added to the campaign, so the window stays as it was "
+                      "before it.\n\n%1")
+                       .arg(TextOf(error));
+    if (JournalMovedOn()) {
+      text += tr("\n\nOpen the campaign again to carry on from its last run.");
+    }
+    TellError(text);
+    return std::nullopt;
+  }
+}
+
+bool CampaignActions::JournalMovedOn() const {
+  try {
+    return journal_->last_run_number() != position_.last_run;
+  } catch (const JournalError&) {
+    return false;
+  }
+}
+
+void CampaignActions::Take(CampaignJournal journal, CampaignPosition position) {
+  journal_ = std::move(journal);
+  position_ = position;
+  window_.SetRunEngine(
+      [this](DataSource& source, WeatherState& weather, const GenerateInputs& inputs,
+             std::uint32_t seed) { return RunInCampaign(source, weather, inputs, seed); });
+  emit campaignChanged(campaign_file());
+}
+
+void CampaignActions::Remember(const QString& file) {
+  QStringList recent = RecentCampaigns();
+  if (!recent.isEmpty() && recent.front() == file) return;
+  recent.removeAll(file);
+  recent.prepend(file);
+  while (recent.size() > kMostRecentCampaigns) recent.removeLast();
+  settings_.setValue(kRecentCampaignsKey, recent);
+  settings_.sync();
+  emit recentCampaignsChanged();
+}
+
+void CampaignActions::Forget(const QString& file) {
+  QStringList recent = RecentCampaigns();
+  recent.removeAll(file);
+  settings_.setValue(kRecentCampaignsKey, recent);
+  settings_.sync();
+  emit recentCampaignsChanged();
+}
+
+void CampaignActions::TellError(const QString& text) {
+  messages_(&window_, UserMessage{UserMessage::Kind::kError, text, {}});
+}
+
+}  // namespace weathergen

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "campaign/campaign_journal.h"
+#include "campaign/campaign_run.h"
+#include "ui/finished_run.h"
+#include "ui/user_message.h"
+
+class QSettings;
+class QWidget;
+
+namespace weathergen {
+
+class WeatherWindow;
+
+/// What the campaign actions ask of the user, so that a test can answer in place of a person.
+struct CampaignDialogs {
+  /// Where a new campaign's journal goes; empty when the user cancels.
+  std::function<QString(QWidget* parent)> choose_new_file;
+  /// A campaign journal to open; empty when the user cancels.
+  std::function<QString(QWidget* parent)> choose_file_to_open;
+  /// The run the user picks among the `runs` of the campaign `file`; none when they close the list.
+  std::function<std::optional<std::int64_t>(QWidget* parent, const QString& file,
+                                            const std::vector<JournalRun>& runs)>
+      choose_run;
+};
+
+/// The dialogs of the real program: Qt's file dialogs and CampaignHistoryDialog.
+CampaignDialogs QtCampaignDialogs();
+
+/// The most campaigns the recent list keeps.
+inline constexpr int kMostRecentCampaigns = 8;
+
+/// Told of a journaled run shown again: its number and the run as the journal kept it (no time).
+using StoredRunObserver = std::function<void(std::int64_t number, FinishedRun run)>;
+
+/// The window's Campaign menu: one campaign journal open at a time, and while it is, every run of
+/// the window appended to it through GenerateInCampaign, as the command line appends its own.
+class CampaignActions : public QObject {
+  Q_OBJECT
+
+ public:
+  /// Actions on `window`, keeping the recent list in `settings`.
+  CampaignActions(WeatherWindow& window, QSettings& settings,
+                  CampaignDialogs dialogs = QtCampaignDialogs(),
+                  MessageSink messages = MessageBoxSink(), QObject* parent = nullptr);
+  ~CampaignActions() override;
+
+  /// Asks for a file that does not exist yet and opens it as a new campaign, which its first run
+  /// makes; it carries on the weather the window holds. True when opened.
+  bool NewCampaign();
+  /// Asks for a journal and opens it (see OpenCampaignFile).
+  bool OpenCampaign();
+  /// Opens the journal `file` in place of the open one: its last run's inputs go into the form
+  /// and its state into the window's source and state, as the command line continues it. A file
+  /// that cannot be opened is told with its reason and changes nothing; a recent one that is gone
+  /// is also taken off the recent list.
+  bool OpenCampaignFile(const QString& file);
+  /// Runs go on outside any campaign, from the state the window holds.
+  void CloseCampaign();
+  /// Lists the open campaign's runs; the one picked is shown again (its report in the form's
+  /// box) without changing the state the next run starts from.
+  void ShowHistory();
+
+  /// The open campaign's journal file; empty when none is open.
+  QString campaign_file() const;
+  /// The campaigns opened last, the latest first.
+  QStringList RecentCampaigns() const;
+  /// `observer` is told of every stored run ShowHistory shows.
+  void SetStoredRunObserver(StoredRunObserver observer) {
+    stored_run_observer_ = std::move(observer);
+  }
+
+ signals:
+  /// The open campaign is now `file`; empty when none is open.
+  void campaignChanged(const QString& file);
+  /// The recent list changed.
+  void recentCampaignsChanged();
+
+ private:
+  std::optional<RunOutcome> RunInCampaign(DataSource& source, WeatherState& weather,
+                                          const GenerateInputs& inputs, std::uint32_t seed);
+  // Another program appended to the journal since this window's last run.
+  bool JournalMovedOn() const;
+  void Take(CampaignJournal journal, CampaignPosition position);
+  void Remember(const QString& file);
+  void Forget(const QString& file);
+  void TellError(const QString& text);
+
+  WeatherWindow& window_;
+  QSettings& settings_;
+  CampaignDialogs dialogs_;
+  MessageSink messages_;
+  StoredRunObserver stored_run_observer_;
+  std::optional<CampaignJournal> journal_;
+  CampaignPosition position_;
+};
+
+}  // namespace weathergen
