@@ -20,9 +20,11 @@ using weathergen::testing::AsCliReport;
 using weathergen::testing::BundledDatabase;
 using weathergen::testing::FileBytes;
 using weathergen::testing::MainWindowOnFixture;
+using weathergen::testing::MildMonthRow;
 using weathergen::testing::RunProgram;
 using weathergen::testing::StateText;
 using weathergen::testing::TemporaryFolder;
+using weathergen::testing::TerrainRows;
 
 namespace {
 
@@ -123,6 +125,7 @@ class CampaignActionsTest : public QObject {
   void refusedJournalLeavesTheWindowAsItWas_data();
   void refusedJournalLeavesTheWindowAsItWas();
   void runThatCannotBeJournaledLeavesTheWindowAsItWas();
+  void campaignOfAnotherClimateLeavesTheWindowAsItWas();
 
  private:
   TemporaryFolder settings_folder_;
@@ -392,6 +395,29 @@ void CampaignActionsTest::runThatCannotBeJournaledLeavesTheWindowAsItWas() {
   fixture.Trigger("action_close_campaign");
   fixture.GenerateWithSeed(2);
   QCOMPARE(fixture.ReportBoxText(), plain.ReportBoxText());
+}
+
+void CampaignActionsTest::campaignOfAnotherClimateLeavesTheWindowAsItWas() {
+  MainWindowOnFixture bundled(BundledDatabase{});
+  QVERIFY(bundled.Load());
+  QVERIFY(bundled.ShowAndActivate());
+  bundled.Pick("cbx_terrain", "Mountains");
+  const std::filesystem::path file = CampaignWithOneRun(bundled, "c.wgcampaign", 1);
+
+  // A climate of its own, whose lists hold no Mountains.
+  MainWindowOnFixture other(TerrainRows({"Desert", "Forest", "Hills", "Plains"}) +
+                            MildMonthRow(1, "January"));
+  QVERIFY(other.Load());
+  QVERIFY(other.ShowAndActivate());
+  other.GenerateWithSeed(2);
+  const QString before = FormPicture(other);
+  other.campaign_file_answer = PathText(file);
+  other.Trigger("action_open_campaign");
+  QCOMPARE(other.messages.size(), 1u);
+  QVERIFY2(other.messages[0].message.text.contains("no entry \"Mountains\""),
+           qPrintable(other.messages[0].message.text));
+  QCOMPARE(FormPicture(other), before);
+  QCOMPARE(CampaignStatus(other), QString());
 }
 
 QTEST_MAIN(CampaignActionsTest)
