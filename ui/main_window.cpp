@@ -149,77 +149,6 @@ void MainWindow::BuildRunMenu() {
   connect(seeded, &QAction::triggered, this, &MainWindow::GenerateWithAskedSeed);
 }
 
-void MainWindow::BuildCampaignMenu() {
-  auto* settings = new QSettings(QSettings::NativeFormat, QSettings::UserScope,
-                                 QStringLiteral("weathergen"), QStringLiteral("weathergen"), this);
-  campaign_ = new CampaignActions(*form_, *settings, dialogs_.campaign, messages_, this);
-  QMenu* menu = menuBar()->addMenu(QStringLiteral("&Campaign"));
-  menu->setObjectName("menu_campaign");
-  QAction* create = AddAction(menu, "action_new_campaign", QStringLiteral("&New Campaign..."),
-                              QStringLiteral("Starts a campaign journal: every run from now on "
-                                             "is kept in it and carries on the weather"));
-  connect(create, &QAction::triggered, campaign_, &CampaignActions::NewCampaign);
-  QAction* open = AddAction(menu, "action_open_campaign", QStringLiteral("&Open Campaign..."),
-                            QStringLiteral("Carries on a campaign from its last run's inputs "
-                                           "and weather"));
-  connect(open, &QAction::triggered, campaign_, &CampaignActions::OpenCampaign);
-  QMenu* recent = menu->addMenu(QStringLiteral("Open &Recent"));
-  recent->setObjectName("menu_recent_campaigns");
-  FillRecentCampaigns(recent);
-  connect(campaign_, &CampaignActions::recentCampaignsChanged, this,
-          [this, recent] { FillRecentCampaigns(recent); });
-  QAction* history = AddAction(menu, "action_campaign_history", QStringLiteral("&History..."),
-                               QStringLiteral("Lists the campaign's runs and shows one again"));
-  connect(history, &QAction::triggered, campaign_, &CampaignActions::ShowHistory);
-  menu->addSeparator();
-  QAction* close = AddAction(menu, "action_close_campaign", QStringLiteral("&Close Campaign"),
-                             QStringLiteral("Runs from now on are kept in no campaign"));
-  connect(close, &QAction::triggered, campaign_, &CampaignActions::CloseCampaign);
-  campaign_actions_ = {history, close};
-
-  campaign_status_ = new QLabel(this);
-  campaign_status_->setObjectName("campaign_status");
-  statusBar()->addPermanentWidget(campaign_status_);
-  connect(campaign_, &CampaignActions::campaignChanged, this, &MainWindow::ShowCampaign);
-  campaign_->SetStoredRunObserver(
-      [this](std::int64_t number, FinishedRun run) { TakeStoredRun(number, std::move(run)); });
-  ShowCampaign(QString());
-}
-
-void MainWindow::FillRecentCampaigns(QMenu* menu) {
-  // Picking an entry changes the list: the entry whose signal is running goes only later.
-  for (QAction* old : menu->actions()) {
-    menu->removeAction(old);
-    old->deleteLater();
-  }
-  int index = 0;
-  for (const QString& file : campaign_->RecentCampaigns()) {
-    QAction* action = menu->addAction(QStringLiteral("&%1 %2").arg(++index).arg(file));
-    action->setObjectName(QStringLiteral("action_recent_campaign_%1").arg(index));
-    action->setData(file);
-    connect(action, &QAction::triggered, campaign_,
-            [this, file] { campaign_->OpenCampaignFile(file); });
-  }
-  menu->menuAction()->setEnabled(index > 0);
-}
-
-void MainWindow::ShowCampaign(const QString& file) {
-  campaign_status_->setText(
-      file.isEmpty() ? QString() : QStringLiteral("Campaign: %1").arg(QFileInfo(file).fileName()));
-  campaign_status_->setToolTip(file);
-  campaign_status_->setVisible(!file.isEmpty());
-  for (QAction* action : campaign_actions_) action->setEnabled(!file.isEmpty());
-}
-
-// A run shown again is the last report as far as saving, printing and copying go.
-void MainWindow::TakeStoredRun(std::int64_t number, FinishedRun run) {
-  run_status_->setText(
-      QStringLiteral("Run %1 of the campaign shown again (seed %2)").arg(number).arg(run.seed));
-  if (!std::holds_alternative<Report>(run.outcome)) return;
-  last_report_ = std::move(run);
-  for (QAction* action : report_actions_) action->setEnabled(true);
-}
-
 void MainWindow::BuildHelpMenu() {
   QMenu* menu = menuBar()->addMenu(QStringLiteral("&Help"));
   menu->setObjectName("menu_help");
@@ -323,6 +252,77 @@ void MainWindow::GenerateWithAskedSeed() {
 
 void MainWindow::ShowAbout() {
   messages_(this, UserMessage{UserMessage::Kind::kNotice, AboutText(form_->database_path()), {}});
+}
+
+void MainWindow::BuildCampaignMenu() {
+  auto* settings = new QSettings(QSettings::NativeFormat, QSettings::UserScope,
+                                 QStringLiteral("weathergen"), QStringLiteral("weathergen"), this);
+  campaign_ = new CampaignActions(*form_, *settings, dialogs_.campaign, messages_, this);
+  QMenu* menu = menuBar()->addMenu(QStringLiteral("&Campaign"));
+  menu->setObjectName("menu_campaign");
+  QAction* create = AddAction(menu, "action_new_campaign", QStringLiteral("&New Campaign..."),
+                              QStringLiteral("Starts a campaign journal: every run from now on "
+                                             "is kept in it and carries on the weather"));
+  connect(create, &QAction::triggered, campaign_, &CampaignActions::NewCampaign);
+  QAction* open = AddAction(menu, "action_open_campaign", QStringLiteral("&Open Campaign..."),
+                            QStringLiteral("Carries on a campaign from its last run's inputs "
+                                           "and weather"));
+  connect(open, &QAction::triggered, campaign_, &CampaignActions::OpenCampaign);
+  QMenu* recent = menu->addMenu(QStringLiteral("Open &Recent"));
+  recent->setObjectName("menu_recent_campaigns");
+  FillRecentCampaigns(recent);
+  connect(campaign_, &CampaignActions::recentCampaignsChanged, this,
+          [this, recent] { FillRecentCampaigns(recent); });
+  QAction* history = AddAction(menu, "action_campaign_history", QStringLiteral("&History..."),
+                               QStringLiteral("Lists the campaign's runs and shows one again"));
+  connect(history, &QAction::triggered, campaign_, &CampaignActions::ShowHistory);
+  menu->addSeparator();
+  QAction* close = AddAction(menu, "action_close_campaign", QStringLiteral("&Close Campaign"),
+                             QStringLiteral("Runs from now on are kept in no campaign"));
+  connect(close, &QAction::triggered, campaign_, &CampaignActions::CloseCampaign);
+  campaign_actions_ = {history, close};
+
+  campaign_status_ = new QLabel(this);
+  campaign_status_->setObjectName("campaign_status");
+  statusBar()->addPermanentWidget(campaign_status_);
+  connect(campaign_, &CampaignActions::campaignChanged, this, &MainWindow::ShowCampaign);
+  campaign_->SetStoredRunObserver(
+      [this](std::int64_t number, FinishedRun run) { TakeStoredRun(number, std::move(run)); });
+  ShowCampaign(QString());
+}
+
+void MainWindow::FillRecentCampaigns(QMenu* menu) {
+  // Picking an entry changes the list: the entry whose signal is running goes only later.
+  for (QAction* old : menu->actions()) {
+    menu->removeAction(old);
+    old->deleteLater();
+  }
+  int index = 0;
+  for (const QString& file : campaign_->RecentCampaigns()) {
+    QAction* action = menu->addAction(QStringLiteral("&%1 %2").arg(++index).arg(file));
+    action->setObjectName(QStringLiteral("action_recent_campaign_%1").arg(index));
+    action->setData(file);
+    connect(action, &QAction::triggered, campaign_,
+            [this, file] { campaign_->OpenCampaignFile(file); });
+  }
+  menu->menuAction()->setEnabled(index > 0);
+}
+
+void MainWindow::ShowCampaign(const QString& file) {
+  campaign_status_->setText(
+      file.isEmpty() ? QString() : QStringLiteral("Campaign: %1").arg(QFileInfo(file).fileName()));
+  campaign_status_->setToolTip(file);
+  campaign_status_->setVisible(!file.isEmpty());
+  for (QAction* action : campaign_actions_) action->setEnabled(!file.isEmpty());
+}
+
+// A run shown again is the last report as far as saving, printing and copying go.
+void MainWindow::TakeStoredRun(std::int64_t number, FinishedRun run) {
+  run_status_->setText(
+      QStringLiteral("Run %1 of the campaign shown again (seed %2)").arg(number).arg(run.seed));
+  if (!std::holds_alternative<Report>(run.outcome)) return;
+  last_report_ = std::move(run);
+  for (QAction* action : report_actions_) action->setEnabled(true);
 }
 
 }  // namespace weathergen

@@ -42,11 +42,6 @@ class MainWindow : public QMainWindow {
   void BuildFileMenu();
   void BuildEditMenu();
   void BuildRunMenu();
-  void BuildCampaignMenu();
-  void FillRecentCampaigns(QMenu* menu);
-  // The status line's campaign label and the actions that want an open campaign.
-  void ShowCampaign(const QString& file);
-  void TakeStoredRun(std::int64_t number, FinishedRun run);
   void BuildHelpMenu();
   QAction* AddAction(QMenu* menu, const char* name, const QString& text, const QString& tip);
   // An action that works on the last report: disabled until there is one.
@@ -64,6 +59,11 @@ class MainWindow : public QMainWindow {
   // The status line's notice after a file was saved, or a message saying why it was not.
   void TellSaved(const QString& path, const std::optional<QString>& error);
   std::optional<ChosenFile> ChooseFile(const QString& caption, const QStringList& file_types);
+  // The Campaign menu, its recent list, and the status line's campaign label.
+  void BuildCampaignMenu();
+  void FillRecentCampaigns(QMenu* menu);
+  void ShowCampaign(const QString& file);
+  void TakeStoredRun(std::int64_t number, FinishedRun run);
 
   MessageSink messages_;
   MainWindowDialogs dialogs_;
