@@ -152,7 +152,7 @@ void DataSource::StatementDeleter::operator()(sqlite3_stmt* statement) const {
   sqlite3_finalize(statement);
 }
 
-DataSource::DataSource() : result_(std::make_shared<QueryResult>()) {}
+DataSource::DataSource() = default;
 
 DataSource::~DataSource() { Close(); }
 
@@ -168,6 +168,8 @@ void DataSource::Close() {
 }
 
 void DataSource::ForgetCache() {
+  native_queries_.Clear();
+  memory_tables_.reset();
   cache_.Clear();
   empty_results_.clear();
   statements_.Clear();
@@ -176,6 +178,11 @@ void DataSource::ForgetCache() {
 void DataSource::SetCaching(bool caching) {
   caching_ = caching;
   if (!caching_) ForgetCache();
+}
+
+void DataSource::SetTablesInMemory(bool in_memory) {
+  in_memory_ = in_memory;
+  native_queries_.Clear();
 }
 
 // Assigned into the kept text, whose buffer then serves every lookup of a run.
@@ -209,13 +216,13 @@ void DataSource::Open() {
 
 void DataSource::Refresh() {
   if (connection_ == nullptr) Open();
+  if (in_memory_ && RefreshFromMemory()) return;
   // Keyed by the text as given: its translation is a function of it alone, and would cost more
   // than the lookup it keys.
   const std::uint64_t hash = caching_ ? TextHash(record_source_) : 0;
   if (caching_) {
     if (const auto* cached = cache_.Find(record_source_, hash)) {
-      result_ = *cached;
-      current_row_ = 0;
+      MakeCurrent(*cached);
       return;
     }
   }
@@ -231,8 +238,46 @@ void DataSource::Refresh() {
     if (cache_.size() >= kMostCachedResults) cache_.Clear();
     cache_.Insert(record_source_, hash, result);
   }
-  result_ = std::move(result);
+  MakeCurrent(std::move(result));
+}
+
+void DataSource::MakeCurrent(std::shared_ptr<const QueryResult> result) {
+  cells_ = result->cells.data();
+  width_ = result->column_count;
+  rows_.resize(result->row_count());
+  for (std::size_t row = 0; row < rows_.size(); ++row) rows_[row] = static_cast<std::uint32_t>(row);
+  columns_.resize(width_);
+  for (std::size_t column = 0; column < width_; ++column) {
+    columns_[column] = static_cast<std::uint32_t>(column);
+  }
+  owner_ = std::move(result);
   current_row_ = 0;
+}
+
+bool DataSource::RefreshFromMemory() {
+  if (memory_tables_ == nullptr) {
+    if (connection_ == nullptr) return false;
+    memory_tables_ = std::make_shared<MemoryTables>(connection_);
+  }
+  ParameterizeComparisons(record_source_, parameterized_);
+  const std::uint64_t hash = TextHash(parameterized_.sql);
+  std::optional<NativeQuery>* query = native_queries_.Find(parameterized_.sql, hash);
+  if (query == nullptr) {
+    if (native_queries_.size() >= kMostSharedStatements) native_queries_.Clear();
+    query = &native_queries_.Insert(
+        parameterized_.sql, hash,
+        NativeQuery::Compile(parameterized_.sql, parameterized_.values.size(), *memory_tables_));
+  }
+  if (!query->has_value()) return false;
+  const NativeQuery& native = **query;
+  native.Select(parameterized_.values, selected_rows_);
+  rows_.swap(selected_rows_);
+  columns_.assign(native.columns().begin(), native.columns().end());
+  cells_ = native.table().fields.data();
+  width_ = native.table().columns.size();
+  if (owner_ != memory_tables_) owner_ = memory_tables_;
+  current_row_ = 0;
+  return true;
 }
 
 std::shared_ptr<const QueryResult> DataSource::RunQuery() {
@@ -287,14 +332,14 @@ void DataSource::MoveNext() {
 
 std::int32_t DataSource::FieldError(std::size_t position) const {
   if (Eof()) return error_number::kNoCurrentRecord;
-  if (position >= result_->column_count) return error_number::kQueryNotFound;
+  if (position >= columns_.size()) return error_number::kQueryNotFound;
   return 0;
 }
 
 const FieldValue& DataSource::Field(std::size_t position) const {
   switch (FieldError(position)) {
     case 0:
-      return result_->cells[current_row_ * result_->column_count + position];
+      return cells_[rows_[current_row_] * width_ + columns_[position]];
     case error_number::kNoCurrentRecord:
       throw WeatherError(error_number::kNoCurrentRecord);
     default:

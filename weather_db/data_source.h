@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "field_value.h"
+#include "memory_tables.h"
+#include "native_query.h"
 #include "query_parameters.h"
 #include "text_keyed_table.h"
 
@@ -27,9 +29,10 @@ struct QueryResult {
 
 /// The one data source of the system: a read-only SQLite database answering the system's query
 /// dialect, holding one query result at a time with a current row. The database is opened
-/// immutable, so the result of a query text cannot change while it is open: each text is run once
-/// and answered from memory afterwards, and texts that differ only in the numbers they compare
-/// against share one prepared statement.
+/// immutable, so its tables cannot change while it is open: the small plain ones are read into
+/// memory once and the lookups on them answered there, by one compiled query for all texts that
+/// differ only in the numbers they compare against. Other texts go to SQLite, each run once and
+/// answered from memory afterwards, sharing prepared statements the same way.
 class DataSource {
  public:
   DataSource();
@@ -56,8 +59,12 @@ class DataSource {
   /// run after run over other inputs does not grow it without end.
   static constexpr std::size_t kMostCachedResults = std::size_t{1} << 15;
 
+  /// Whether lookups on the plain tables are answered from memory (on unless switched off; off,
+  /// SQLite answers every query).
+  void SetTablesInMemory(bool in_memory);
+
   /// True when there is no current row.
-  bool Eof() const { return current_row_ >= result_->row_count(); }
+  bool Eof() const { return current_row_ >= rows_.size(); }
   /// Moves to the next row; error 3021 without a current row.
   void MoveNext();
   /// Column `position` (0-based) of the current row; 3021 without a current row, 3078 beyond it.
@@ -78,13 +85,28 @@ class DataSource {
   void ForgetCache();
   std::shared_ptr<const QueryResult> RunQuery();
   sqlite3_stmt* ReusableStatement();
+  // Answers the record source from the held tables; false where SQLite has to.
+  bool RefreshFromMemory();
+  void MakeCurrent(std::shared_ptr<const QueryResult> result);
 
   std::string database_name_;
   std::string record_source_;
   sqlite3* connection_ = nullptr;
-  std::shared_ptr<const QueryResult> result_;
+  // The current result: rows of `cells_`, `width_` cells each, and the columns of a row in
+  // select-list order; `owner_` keeps the cells alive.
+  const FieldValue* cells_ = nullptr;
+  std::size_t width_ = 0;
+  std::vector<std::uint32_t> rows_;
+  std::vector<std::uint32_t> columns_;
+  std::shared_ptr<const void> owner_;
   std::size_t current_row_ = 0;
   bool caching_ = true;
+  bool in_memory_ = true;
+  // The tables of the open connection held in memory, and the queries compiled on them by
+  // parameterized text (none where SQLite answers that text).
+  std::shared_ptr<MemoryTables> memory_tables_;
+  TextKeyedTable<std::optional<NativeQuery>> native_queries_;
+  std::vector<std::uint32_t> selected_rows_;
   // Results by record source text; shared and never changed, so the current one outlives a
   // cleared cache.
   TextKeyedTable<std::shared_ptr<const QueryResult>> cache_;
