@@ -4,6 +4,7 @@
 
 #include "generator/error_policy.h"
 #include "weather_db/int16_math.h"
+#include "weather_db/query_parameters.h"
 
 namespace weathergen {
 
@@ -80,6 +81,7 @@ struct RunState {
   ErrorPolicy policy;  ///< holds `lenient` and `last_error`
   StepScratch scratch;
   std::string query_buffer;  ///< where each lookup text is built, its room kept from day to day
+  ParameterizedQuery query_parameters;  ///< the lookup text's parameterized form, beside it
 };
 
 }  // namespace weathergen

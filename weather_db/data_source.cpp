@@ -5,6 +5,7 @@
 #include <cctype>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "error.h"
 #include "query_dialect.h"
@@ -165,6 +166,7 @@ void DataSource::Close() {
   ForgetCache();
   sqlite3_close(connection_);
   connection_ = nullptr;
+  ++connection_number_;
 }
 
 void DataSource::ForgetCache() {
@@ -186,7 +188,37 @@ void DataSource::SetTablesInMemory(bool in_memory) {
 }
 
 // Assigned into the kept text, whose buffer then serves every lookup of a run.
-void DataSource::SetRecordSource(std::string_view query) { record_source_.assign(query); }
+void DataSource::SetRecordSource(std::string_view query) {
+  record_source_.assign(query);
+  given_parameterized_ = nullptr;
+}
+
+void DataSource::SetRecordSource(std::string_view query, const ParameterizedQuery& parameterized) {
+  record_source_.assign(query);
+  given_parameterized_ = &parameterized;
+}
+
+DataSource::KeptResult DataSource::KeepResult() const {
+  KeptResult kept;
+  kept.cells = cells_;
+  kept.width = width_;
+  kept.rows = rows_;
+  kept.columns = columns_;
+  kept.owner = owner_;
+  kept.connection = connection_number_;
+  return kept;
+}
+
+bool DataSource::MakeCurrent(const KeptResult& kept) {
+  if (kept.connection != connection_number_) return false;
+  cells_ = kept.cells;
+  width_ = kept.width;
+  rows_.assign(kept.rows.begin(), kept.rows.end());
+  columns_.assign(kept.columns.begin(), kept.columns.end());
+  if (owner_ != kept.owner) owner_ = kept.owner;
+  current_row_ = 0;
+  return true;
+}
 
 void DataSource::Open() {
   std::error_code ignored;
@@ -209,6 +241,7 @@ void DataSource::Open() {
     throw WeatherError(error_number::kFileNotFound, "Could not open file '" + database_name_ + "'.");
   }
   connection_ = connection;
+  ++connection_number_;
   // One read transaction for the connection's life: the file cannot change, and each query
   // would otherwise open and close one of its own. Without it queries run as before.
   sqlite3_exec(connection_, "BEGIN", nullptr, nullptr, nullptr);
@@ -216,13 +249,15 @@ void DataSource::Open() {
 
 void DataSource::Refresh() {
   if (connection_ == nullptr) Open();
-  if (in_memory_ && RefreshFromMemory()) return;
+  // A caller's parameterized form stands for the record source it came with, this time only.
+  const ParameterizedQuery* parameterized = std::exchange(given_parameterized_, nullptr);
+  if (in_memory_ && RefreshFromMemory(parameterized)) return;
   // Keyed by the text as given: its translation is a function of it alone, and would cost more
   // than the lookup it keys.
   const std::uint64_t hash = caching_ ? TextHash(record_source_) : 0;
   if (caching_) {
     if (const auto* cached = cache_.Find(record_source_, hash)) {
-      MakeCurrent(*cached);
+      MakeResultCurrent(*cached);
       return;
     }
   }
@@ -238,10 +273,10 @@ void DataSource::Refresh() {
     if (cache_.size() >= kMostCachedResults) cache_.Clear();
     cache_.Insert(record_source_, hash, result);
   }
-  MakeCurrent(std::move(result));
+  MakeResultCurrent(std::move(result));
 }
 
-void DataSource::MakeCurrent(std::shared_ptr<const QueryResult> result) {
+void DataSource::MakeResultCurrent(std::shared_ptr<const QueryResult> result) {
   cells_ = result->cells.data();
   width_ = result->column_count;
   rows_.resize(result->row_count());
@@ -254,23 +289,26 @@ void DataSource::MakeCurrent(std::shared_ptr<const QueryResult> result) {
   current_row_ = 0;
 }
 
-bool DataSource::RefreshFromMemory() {
+bool DataSource::RefreshFromMemory(const ParameterizedQuery* parameterized) {
   if (memory_tables_ == nullptr) {
     if (connection_ == nullptr) return false;
     memory_tables_ = std::make_shared<MemoryTables>(connection_);
   }
-  ParameterizeComparisons(record_source_, parameterized_);
-  const std::uint64_t hash = TextHash(parameterized_.sql);
-  std::optional<NativeQuery>* query = native_queries_.Find(parameterized_.sql, hash);
+  if (parameterized == nullptr) {
+    ParameterizeComparisons(record_source_, parameterized_);
+    parameterized = &parameterized_;
+  }
+  const std::uint64_t hash = TextHash(parameterized->sql);
+  std::optional<NativeQuery>* query = native_queries_.Find(parameterized->sql, hash);
   if (query == nullptr) {
     if (native_queries_.size() >= kMostSharedStatements) native_queries_.Clear();
     query = &native_queries_.Insert(
-        parameterized_.sql, hash,
-        NativeQuery::Compile(parameterized_.sql, parameterized_.values.size(), *memory_tables_));
+        parameterized->sql, hash,
+        NativeQuery::Compile(parameterized->sql, parameterized->values.size(), *memory_tables_));
   }
   if (!query->has_value()) return false;
   const NativeQuery& native = **query;
-  native.Select(parameterized_.values, selected_rows_);
+  native.Select(parameterized->values, selected_rows_);
   rows_.swap(selected_rows_);
   columns_.assign(native.columns().begin(), native.columns().end());
   cells_ = native.table().fields.data();

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -46,6 +47,9 @@ class DataSource {
 
   /// The text of the query that the next refresh runs.
   void SetRecordSource(std::string_view query);
+  /// The same, with the text's parameterized form as ParameterizeComparisons gives it, so that a
+  /// refresh need not work it out; `parameterized` must stay unchanged until the refresh.
+  void SetRecordSource(std::string_view query, const ParameterizedQuery& parameterized);
   const std::string& record_source() const { return record_source_; }
 
   /// Runs the record source; its result replaces the current one, positioned on its first row.
@@ -62,6 +66,25 @@ class DataSource {
   /// Whether lookups on the plain tables are answered from memory (on unless switched off; off,
   /// SQLite answers every query).
   void SetTablesInMemory(bool in_memory);
+
+  /// A result as it is current now, to be made current again without running its query.
+  class KeptResult {
+   private:
+    friend class DataSource;
+    const FieldValue* cells = nullptr;
+    std::size_t width = 0;
+    std::vector<std::uint32_t> rows;
+    std::vector<std::uint32_t> columns;
+    std::shared_ptr<const void> owner;
+    std::uint64_t connection = 0;
+  };
+  /// The current result, positioned on its first row when it is made current again.
+  KeptResult KeepResult() const;
+  /// Makes a kept result current, as a refresh of its query would, while the connection it came
+  /// from is open: its database cannot change. Returns false, changing nothing, once it is not.
+  bool MakeCurrent(const KeptResult& kept);
+  /// A number for the open connection, another one after each open or close.
+  std::uint64_t connection_number() const { return connection_number_; }
 
   /// True when there is no current row.
   bool Eof() const { return current_row_ >= rows_.size(); }
@@ -86,12 +109,13 @@ class DataSource {
   std::shared_ptr<const QueryResult> RunQuery();
   sqlite3_stmt* ReusableStatement();
   // Answers the record source from the held tables; false where SQLite has to.
-  bool RefreshFromMemory();
-  void MakeCurrent(std::shared_ptr<const QueryResult> result);
+  bool RefreshFromMemory(const ParameterizedQuery* parameterized);
+  void MakeResultCurrent(std::shared_ptr<const QueryResult> result);
 
   std::string database_name_;
   std::string record_source_;
   sqlite3* connection_ = nullptr;
+  std::uint64_t connection_number_ = 0;
   // The current result: rows of `cells_`, `width_` cells each, and the columns of a row in
   // select-list order; `owner_` keeps the cells alive.
   const FieldValue* cells_ = nullptr;
@@ -115,6 +139,8 @@ class DataSource {
   TextKeyedTable<Statement> statements_;
   // The last record source that missed the cache, parameterized; its room is reused.
   ParameterizedQuery parameterized_;
+  // The caller's parameterized form of the record source, or null.
+  const ParameterizedQuery* given_parameterized_ = nullptr;
 };
 
 }  // namespace weathergen
