@@ -224,7 +224,8 @@ void DataSource::Open() {
   std::error_code ignored;
   const std::filesystem::path path(database_name_);
   if (!std::filesystem::is_regular_file(path, ignored)) {
-    throw WeatherError(error_number::kFileNotFound, "Could not find file '" + database_name_ + "'.");
+    throw WeatherError(error_number::kFileNotFound,
+                       "Could not find file '" + database_name_ + "'.");
   }
   // SQLite would take an empty file for an empty database; it holds none of the system's tables.
   if (std::filesystem::file_size(path, ignored) == 0) {
@@ -238,7 +239,8 @@ void DataSource::Open() {
                       SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
   if (code != SQLITE_OK) {
     sqlite3_close(connection);
-    throw WeatherError(error_number::kFileNotFound, "Could not open file '" + database_name_ + "'.");
+    throw WeatherError(error_number::kFileNotFound,
+                       "Could not open file '" + database_name_ + "'.");
   }
   connection_ = connection;
   ++connection_number_;

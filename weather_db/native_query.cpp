@@ -141,6 +141,39 @@ class NativeQueryParser {
         query_.candidates_.push_back(static_cast<std::uint32_t>(row));
       }
     }
+    for (NativeQuery::NumberTest& test : query_.number_tests_) {
+      for (int order = -1; order <= 1; ++order) {
+        if (Holds(test.comparison, order))
+          test.accepts |= static_cast<unsigned char>(1 << (order + 1));
+      }
+      for (std::uint32_t row : query_.candidates_) {
+        const StoredValue& value = table.values[row * table.columns.size() + test.column];
+        using Key = NativeQuery::Key;
+        switch (value.storage) {
+          case StorageClass::kNull:
+            test.keys.push_back({Key::kNull, 0, 0});
+            break;
+          case StorageClass::kInteger:
+            test.keys.push_back({Key::kInteger, value.integer, 0});
+            break;
+          case StorageClass::kReal:
+            test.keys.push_back({Key::kReal, 0, value.real});
+            break;
+          default:
+            test.keys.push_back({Key::kAboveNumbers, 0, 0});
+        }
+      }
+    }
+    for (NativeQuery::NumberTest& test : query_.number_tests_) {
+      test.ascending = true;
+      for (std::size_t k = 0; k < test.keys.size(); ++k) {
+        if (test.keys[k].kind != NativeQuery::Key::kInteger ||
+            (k > 0 && test.keys[k - 1].integer > test.keys[k].integer)) {
+          test.ascending = false;
+          break;
+        }
+      }
+    }
     return std::move(query_);
   }
 
@@ -376,38 +409,66 @@ std::optional<NativeQuery> NativeQuery::Compile(std::string_view parameterized_s
   return NativeQueryParser(parameterized_sql, parameter_count, tables).Parse();
 }
 
+bool NativeQuery::Passes(const NumberTest& test, std::size_t candidate, std::int64_t number) {
+  const Key& key = test.keys[candidate];
+  int order = 1;  // a text or a blob sorts above every number
+  if (key.kind == Key::kInteger) {
+    order = Order(key.integer, number);
+  } else if (key.kind == Key::kReal) {
+    // Exact for every 64-bit integer, as SQLite compares them.
+    order = Order(static_cast<long double>(key.real), static_cast<long double>(number));
+  } else if (key.kind == Key::kNull) {
+    return false;
+  }
+  return (test.accepts >> (order + 1) & 1) != 0;
+}
+
 void NativeQuery::Select(const std::vector<std::int64_t>& values,
                          std::vector<std::uint32_t>& rows) const {
   rows.clear();
-  const std::size_t width = table_->columns.size();
-  for (std::uint32_t row : candidates_) {
-    const StoredValue* cells = &table_->values[row * width];
+  // The run of candidates left by the tests on ascending keys; "<>" leaves no single run.
+  std::size_t first = 0;
+  std::size_t end = candidates_.size();
+  for (const NumberTest& test : number_tests_) {
+    if (!test.ascending || test.comparison == Comparison::kNotEqual) continue;
+    const std::int64_t number = test.negated ? -values[test.parameter] : values[test.parameter];
+    const bool accepts_below = (test.accepts & 1) != 0;
+    const bool accepts_above = (test.accepts & 4) != 0;
+    // The first candidate at or above the run's start, within [first, end), that the test
+    // selects (tests that keep the upper part) or rejects (tests that keep the lower part).
+    const auto bound = [&](auto&& beyond) {
+      std::size_t low = first;
+      std::size_t high = end;
+      while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (beyond(test.keys[middle].integer)) {
+          high = middle;
+        } else {
+          low = middle + 1;
+        }
+      }
+      return low;
+    };
+    const std::size_t equal_start = bound([&](std::int64_t key) { return key >= number; });
+    const std::size_t above_start = bound([&](std::int64_t key) { return key > number; });
+    const std::size_t new_first =
+        accepts_below ? first : (test.accepts & 2 ? equal_start : above_start);
+    const std::size_t new_end =
+        accepts_above ? end : (test.accepts & 2 ? above_start : equal_start);
+    first = new_first;
+    end = new_end < new_first ? new_first : new_end;
+  }
+  for (std::size_t candidate = first; candidate < end; ++candidate) {
     bool selected = true;
     for (const NumberTest& test : number_tests_) {
-      const StoredValue& value = cells[test.column];
-      const std::int64_t raw = values[test.parameter];
-      const std::int64_t number = test.negated ? -raw : raw;
-      int order = 0;
-      switch (value.storage) {
-        case StorageClass::kNull:
-          selected = false;
-          break;
-        case StorageClass::kInteger:
-          order = Order(value.integer, number);
-          break;
-        case StorageClass::kReal:
-          // Exact for every 64-bit integer, as SQLite compares them.
-          order = Order(static_cast<long double>(value.real), static_cast<long double>(number));
-          break;
-        default:
-          order = 1;  // a text or a blob sorts above every number
-      }
-      if (!selected || !NativeQueryParser::Holds(test.comparison, order)) {
+      if (test.ascending && test.comparison != Comparison::kNotEqual) continue;
+      const std::int64_t number = test.negated ? -values[test.parameter] : values[test.parameter];
+      if (!Passes(test, candidate, number)) {
         selected = false;
         break;
       }
     }
-    if (selected) rows.push_back(row);
+    if (selected) rows.push_back(candidates_[candidate]);
   }
 }
 

@@ -39,12 +39,25 @@ class NativeQuery {
     kGreater,
     kGreaterEqual
   };
+  // A candidate's value in a column compared with a parameter, ready for the comparison.
+  struct Key {
+    enum Kind : unsigned char { kNull, kInteger, kReal, kAboveNumbers } kind;
+    std::int64_t integer;
+    double real;
+  };
   struct NumberTest {
     std::uint32_t column;
     Comparison comparison;
     std::uint32_t parameter;
-    bool negated;  // "-?"
+    bool negated;           // "-?"
+    unsigned char accepts;  // bit 0: below, bit 1: equal, bit 2: above
+    std::vector<Key> keys;  // one a candidate
+    // Every key an integer, in ascending order: the candidates the test selects are then one
+    // run of them, found by halving.
+    bool ascending;
   };
+  // Whether the test selects this candidate.
+  static bool Passes(const NumberTest& test, std::size_t candidate, std::int64_t number);
   friend class NativeQueryParser;
 
   const HeldTable* table_ = nullptr;
