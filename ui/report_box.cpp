@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <algorithm>
 #include <string>
@@ -65,6 +66,14 @@ void PutReportIntoBox(QPlainTextEdit& box, std::string_view report) {
   // New line counts send no signal, and the box sets its scroll bars only on this one.
   QAbstractTextDocumentLayout& layout = *document.documentLayout();
   emit layout.documentSizeChanged(layout.documentSize());
+}
+
+void ShowReportEntry(QPlainTextEdit& box, int entry_index) {
+  const QTextBlock entry = box.document()->findBlockByNumber(entry_index);
+  if (!entry.isValid()) return;
+  box.setTextCursor(QTextCursor(entry));
+  // The box scrolls by lines, and its layout numbers them through the blocks' line counts.
+  box.verticalScrollBar()->setValue(entry.firstLineNumber());
 }
 
 }  // namespace weathergen

@@ -17,4 +17,9 @@ QString ReportBoxText(std::string_view report);
 /// counts hold until the box lays all its text out anew (a change of its width or font).
 void PutReportIntoBox(QPlainTextEdit& box, std::string_view report);
 
+/// Scrolls `box` so that the first line of day entry `entry_index` (0-based: its text block) is
+/// at the top, as far as the scroll range allows, with the text cursor at the entry's start. An
+/// index outside the report changes nothing.
+void ShowReportEntry(QPlainTextEdit& box, int entry_index);
+
 }  // namespace weathergen

@@ -12,6 +12,7 @@
 
 using weathergen::kDaySeparator;
 using weathergen::PutReportIntoBox;
+using weathergen::ShowReportEntry;
 
 namespace {
 
@@ -79,6 +80,8 @@ class ReportBoxTest : public QObject {
   void arrowKeysMoveOneLine();
   void copyPutsTheLinesOnTheClipboard_data() { AddReports(); }
   void copyPutsTheLinesOnTheClipboard();
+  void showEntryPutsItsFirstLineAtTheTop_data();
+  void showEntryPutsItsFirstLineAtTheTop();
 
  private:
   static void AddReports();
@@ -284,6 +287,65 @@ void ReportBoxTest::copyPutsTheLinesOnTheClipboard() {
   const QString copied = lines.join('\n');
   QCOMPARE(QApplication::clipboard()->text(),
            copied.isEmpty() ? QStringLiteral("what was there before") : copied);
+}
+
+void ReportBoxTest::showEntryPutsItsFirstLineAtTheTop_data() {
+  QTest::addColumn<int>("entry");
+  QTest::addColumn<int>("top_entry");  // the entry whose first line is then at the top
+  QTest::addRow("the first") << 0 << 0;
+  QTest::addRow("one in the middle, after entries of other heights") << 17 << 17;
+  QTest::addRow("one after it") << 18 << 18;
+  QTest::addRow("the last day") << 39 << 39;
+  // The block after the last separator cannot reach the top: the box stops at its range's end.
+  QTest::addRow("the empty block at the end") << 40 << -1;
+  QTest::addRow("beyond the report") << 400 << 0;
+  QTest::addRow("a negative index") << -1 << 0;
+}
+
+void ReportBoxTest::showEntryPutsItsFirstLineAtTheTop() {
+  QFETCH(int, entry);
+  QFETCH(int, top_entry);
+  // Forty days, every third one five lines longer.
+  QByteArray report;
+  for (int day = 1; day <= 40; ++day) {
+    QByteArray lines = " " + QByteArray::number(day) + ".) Sunny, High = 75, Low = 60";
+    if (day % 3 == 0) lines += "\r\n  Precipitation: Rain\r\n\tEffects:\r\n\t\ta\r\n\t\tb\r\n\t\tc";
+    report += Entry(lines + "\r\n  Wind Speed:  5");
+  }
+  BoxPair boxes(report);
+  QVERIFY(boxes.shown);
+  QPlainTextEdit& box = boxes.box;
+  const int position_before = box.textCursor().position();
+
+  ShowReportEntry(box, entry);
+  QApplication::processEvents();
+  box.viewport()->repaint();
+
+  QScrollBar& scroll = *box.verticalScrollBar();
+  const QTextCursor top = box.cursorForPosition(QPoint(1, 1));
+  if (top_entry < 0) {
+    QCOMPARE(scroll.value(), scroll.maximum());
+    QCOMPARE(box.textCursor().block().blockNumber(), entry);
+    QCOMPARE(box.textCursor().positionInBlock(), 0);
+  } else if (entry == top_entry) {
+    QCOMPARE(top.block().blockNumber(), entry);
+    QCOMPARE(top.positionInBlock(), 0);
+    QCOMPARE(box.textCursor().block().blockNumber(), entry);
+    QCOMPARE(box.textCursor().positionInBlock(), 0);
+  } else {
+    // Not an entry: the cursor and the view stay where they were.
+    QCOMPARE(box.textCursor().position(), position_before);
+    QCOMPARE(scroll.value(), 0);
+  }
+  // The top line is the one the lines above it in the plain box put there.
+  const int line = scroll.value();
+  boxes.reference.verticalScrollBar()->setValue(line);
+  QApplication::processEvents();
+  boxes.reference.viewport()->repaint();
+  QCOMPARE(boxes.reference.cursorForPosition(QPoint(1, 1)).block().text(),
+           top.block().text().section(QChar(QChar::LineSeparator),
+                                      line - top.block().firstLineNumber(),
+                                      line - top.block().firstLineNumber()));
 }
 
 QTEST_MAIN(ReportBoxTest)
