@@ -37,6 +37,8 @@ struct DayContext {
   const GenerateInputs& inputs;
   std::string_view terrain;  ///< the terrain list text, trimmed
   InputQueries input_queries = {};
+  /// The latitude as the temperature step reads it, read once: the inputs stay the same.
+  double latitude = LeadingNumber(inputs.latitude_text);
 
   ErrorPolicy& policy() { return run.policy; }
 

@@ -69,7 +69,7 @@ void RollRecordSpell(DayContext& day) {
 void CorrectForLatitude(DayContext& day) {
   WeatherState& weather = day.weather;
   day.policy().Op([&] {
-    const Int16 correction = ToInt16(40.0 - std::fabs(LeadingNumber(day.inputs.latitude_text)));
+    const Int16 correction = ToInt16(40.0 - std::fabs(day.latitude));
     weather.base_temp = Add16(weather.base_temp, correction);
   });
 }

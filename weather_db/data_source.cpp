@@ -376,10 +376,8 @@ std::int32_t DataSource::FieldError(std::size_t position) const {
   return 0;
 }
 
-const FieldValue& DataSource::Field(std::size_t position) const {
+void DataSource::ThrowFieldError(std::size_t position) const {
   switch (FieldError(position)) {
-    case 0:
-      return cells_[rows_[current_row_] * width_ + columns_[position]];
     case error_number::kNoCurrentRecord:
       throw WeatherError(error_number::kNoCurrentRecord);
     default:

@@ -91,7 +91,12 @@ class DataSource {
   /// Moves to the next row; error 3021 without a current row.
   void MoveNext();
   /// Column `position` (0-based) of the current row; 3021 without a current row, 3078 beyond it.
-  const FieldValue& Field(std::size_t position) const;
+  const FieldValue& Field(std::size_t position) const {
+    if (current_row_ < rows_.size() && position < columns_.size()) {
+      return cells_[rows_[current_row_] * width_ + columns_[position]];
+    }
+    ThrowFieldError(position);
+  }
   /// The number of the error that reading column `position` raises now, or 0 when it can be read.
   std::int32_t FieldError(std::size_t position) const;
 
@@ -102,6 +107,7 @@ class DataSource {
   using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
   static constexpr std::size_t kMostSharedStatements = 1024;
 
+  [[noreturn]] void ThrowFieldError(std::size_t position) const;
   void Open();
   void Close();
   // Drops the kept results and statements; the statements go before their connection does.

@@ -269,7 +269,7 @@ class NativeQueryParser {
     // Text affinity would compare the number as a text.
     if (token_ != Token::kParameter || affinity == ColumnAffinity::kText) return false;
     query_.number_tests_.push_back(
-        {column, comparison, static_cast<std::uint32_t>(next_parameter_++), negated});
+        {column, comparison, static_cast<std::uint32_t>(next_parameter_++), negated, 0, {}, false});
     Next();
     return true;
   }
@@ -449,12 +449,14 @@ void NativeQuery::Select(const std::vector<std::int64_t>& values,
       }
       return low;
     };
-    const std::size_t equal_start = bound([&](std::int64_t key) { return key >= number; });
-    const std::size_t above_start = bound([&](std::int64_t key) { return key > number; });
-    const std::size_t new_first =
-        accepts_below ? first : (test.accepts & 2 ? equal_start : above_start);
-    const std::size_t new_end =
-        accepts_above ? end : (test.accepts & 2 ? above_start : equal_start);
+    // Where the keys reach the number, and where they pass it: each test needs one or both.
+    const bool accepts_equal = (test.accepts & 2) != 0;
+    const auto equal_start = [&] { return bound([&](std::int64_t key) { return key >= number; }); };
+    const auto above_start = [&] { return bound([&](std::int64_t key) { return key > number; }); };
+    std::size_t new_first = first;
+    std::size_t new_end = end;
+    if (!accepts_below) new_first = accepts_equal ? equal_start() : above_start();
+    if (!accepts_above) new_end = accepts_equal ? above_start() : equal_start();
     first = new_first;
     end = new_end < new_first ? new_first : new_end;
   }
