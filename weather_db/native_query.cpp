@@ -13,6 +13,7 @@ enum class Token : unsigned char {
   kStar,
   kOpen,
   kClose,
+  kComma,
   kParameter,
   kMinus,
   kPlus,
@@ -108,26 +109,31 @@ class NativeQueryParser {
   std::optional<NativeQuery> Parse() {
     if (sql_.find('\0') != std::string_view::npos) return std::nullopt;
     if (!Keyword("SELECT")) return std::nullopt;
-    std::string column;
+    // The select list: "*" or names joined by commas.
+    std::vector<std::string> names;
     if (token_ == Token::kStar) {
       Next();
-    } else if (token_ == Token::kName) {
-      column = std::string(text_);
-      Next();
     } else {
-      return std::nullopt;
+      while (true) {
+        if (token_ != Token::kName) return std::nullopt;
+        names.emplace_back(text_);
+        Next();
+        if (token_ != Token::kComma) break;
+        Next();
+      }
     }
     if (!Keyword("FROM") || token_ != Token::kName) return std::nullopt;
     query_.table_ = tables_.Find(text_);
     if (query_.table_ == nullptr) return std::nullopt;
     const HeldTable& table = *query_.table_;
     Next();
-    if (column.empty()) {
+    if (names.empty()) {
       for (std::size_t i = 0; i < table.columns.size(); ++i) {
         query_.columns_.push_back(static_cast<std::uint32_t>(i));
       }
-    } else {
-      const int index = table.ColumnIndex(column);
+    }
+    for (const std::string& name : names) {
+      const int index = table.ColumnIndex(name);
       if (index < 0) return std::nullopt;
       query_.columns_.push_back(static_cast<std::uint32_t>(index));
     }
@@ -341,6 +347,8 @@ class NativeQueryParser {
       token_ = Token::kOpen;
     } else if (c == ')') {
       token_ = Token::kClose;
+    } else if (c == ',') {
+      token_ = Token::kComma;
     } else if (c == '?') {
       // "?NNN" and "?name" are parameters of their own, not ones taken out of the text.
       if (!IsNameChar(next) && next != '$' && static_cast<unsigned char>(next) < 0x80) {
