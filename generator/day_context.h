@@ -28,6 +28,24 @@ struct InputQueries {
   InputQuery terrain_wind;
 };
 
+/// The LeadingNumber of a text that seldom changes, read again only when the text does.
+class KeptLeadingNumber {
+ public:
+  double Of(std::string_view text) {
+    if (!known_ || text != text_) {
+      text_.assign(text);
+      value_ = LeadingNumber(text);
+      known_ = true;
+    }
+    return value_;
+  }
+
+ private:
+  std::string text_;
+  double value_ = 0;
+  bool known_ = false;
+};
+
 /// What every day step works on: the two states, the data source, the dice and the inputs.
 struct DayContext {
   WeatherState& weather;
@@ -39,6 +57,9 @@ struct DayContext {
   InputQueries input_queries = {};
   /// The latitude as the temperature step reads it, read once: the inputs stay the same.
   double latitude = LeadingNumber(inputs.latitude_text);
+  /// The numbers of the terrain's temperature and wind texts, which stay the same in a run.
+  KeptLeadingNumber terrain_temperature_number = {};
+  KeptLeadingNumber terrain_wind_number = {};
 
   ErrorPolicy& policy() { return run.policy; }
 

@@ -84,7 +84,7 @@ void CorrectForTerrain(DayContext& day) {
 
   if (temperature_text.empty() || temperature_text.front() != '*') {
     policy.Op([&] {
-      weather.base_temp = Add16(weather.base_temp, ToInt16(LeadingNumber(temperature_text)));
+      weather.base_temp = Add16(weather.base_temp, ToInt16(day.terrain_temperature_number.Of(temperature_text)));
     });
     return;
   }
