@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -55,6 +56,8 @@ struct DayContext {
   const GenerateInputs& inputs;
   std::string_view terrain;  ///< the terrain list text, trimmed
   InputQueries input_queries = {};
+  /// The month's figures as GetBaseline read them from the row the run keeps, once read whole.
+  std::optional<std::array<Int16, 8>> month_figures = {};
   /// The latitude as the temperature step reads it, read once: the inputs stay the same.
   double latitude = LeadingNumber(inputs.latitude_text);
   /// The numbers of the terrain's temperature and wind texts, which stay the same in a run.
@@ -82,13 +85,18 @@ struct DayContext {
 
   /// Query for one of `input_queries`: `build` makes its text on the first day of the run, and
   /// later days make the first refresh's result current again, or fail as it failed.
+  /// Returns true when the result is the one of an earlier day, made current again.
   template <class Build>
-  void QueryFromInputs(InputQuery& query, Build&& build) {
+  bool QueryFromInputs(InputQuery& query, Build&& build) {
     if (query.text.empty()) query.text = std::forward<Build>(build)();
     policy().Op([&] { weather.sql_text.assign(query.text); });
     policy().Op([&] { source.SetRecordSource(weather.sql_text); });
+    bool again = false;
     policy().Op([&] {
-      if (query.result && source.MakeCurrent(*query.result)) return;
+      if (query.result && source.MakeCurrent(*query.result)) {
+        again = true;
+        return;
+      }
       if (query.error && query.error_connection == source.connection_number()) throw *query.error;
       query.result.reset();
       query.error.reset();
@@ -101,6 +109,7 @@ struct DayContext {
       }
       query.result = source.KeepResult();
     });
+    return again;
   }
 
   /// Query for one column of the chosen terrain's TERRAIN_EFFECTS row, kept in `query` (one of
