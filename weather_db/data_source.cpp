@@ -200,22 +200,22 @@ void DataSource::SetRecordSource(std::string_view query, const ParameterizedQuer
 
 DataSource::KeptResult DataSource::KeepResult() const {
   KeptResult kept;
-  kept.cells = cells_;
-  kept.width = width_;
-  kept.rows = rows_;
-  kept.columns = columns_;
-  kept.owner = owner_;
-  kept.connection = connection_number_;
+  kept.cells_ = cells_;
+  kept.width_ = width_;
+  kept.rows_ = rows_;
+  kept.columns_ = columns_;
+  kept.owner_ = owner_;
+  kept.connection_ = connection_number_;
   return kept;
 }
 
 bool DataSource::MakeCurrent(const KeptResult& kept) {
-  if (kept.connection != connection_number_) return false;
-  cells_ = kept.cells;
-  width_ = kept.width;
-  rows_.assign(kept.rows.begin(), kept.rows.end());
-  columns_.assign(kept.columns.begin(), kept.columns.end());
-  if (owner_ != kept.owner) owner_ = kept.owner;
+  if (kept.connection_ != connection_number_) return false;
+  cells_ = kept.cells_;
+  width_ = kept.width_;
+  rows_.assign(kept.rows_.begin(), kept.rows_.end());
+  columns_.assign(kept.columns_.begin(), kept.columns_.end());
+  if (owner_ != kept.owner_) owner_ = kept.owner_;
   current_row_ = 0;
   return true;
 }

@@ -71,12 +71,12 @@ class DataSource {
   class KeptResult {
    private:
     friend class DataSource;
-    const FieldValue* cells = nullptr;
-    std::size_t width = 0;
-    std::vector<std::uint32_t> rows;
-    std::vector<std::uint32_t> columns;
-    std::shared_ptr<const void> owner;
-    std::uint64_t connection = 0;
+    const FieldValue* cells_ = nullptr;
+    std::size_t width_ = 0;
+    std::vector<std::uint32_t> rows_;
+    std::vector<std::uint32_t> columns_;
+    std::shared_ptr<const void> owner_;
+    std::uint64_t connection_ = 0;
   };
   /// The current result, positioned on its first row when it is made current again.
   KeptResult KeepResult() const;
