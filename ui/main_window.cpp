@@ -177,11 +177,15 @@ void MainWindow::AddClimateFileActions(QMenu* file_menu) {
       file_menu, "action_open_climate", QStringLiteral("&Open Climate Database..."),
       QStringLiteral("Reads the climate figures from another database file, once it passes the "
                      "climate check"));
-  connect(open, &QAction::triggered, this, [this] { climate_->OpenClimateDatabase(); });
+  connect(open, &QAction::triggered, this, [this] {
+    if (climate_) climate_->OpenClimateDatabase();
+  });
   QAction* copy = AddAction(
       file_menu, "action_new_climate", QStringLiteral("&New Climate From Bundled..."),
       QStringLiteral("Copies the bundled climate database to a file of your own and opens it"));
-  connect(copy, &QAction::triggered, this, [this] { climate_->NewClimateFromBundled(); });
+  connect(copy, &QAction::triggered, this, [this] {
+    if (climate_) climate_->NewClimateFromBundled();
+  });
   file_menu->addSeparator();
 }
 
@@ -201,7 +205,9 @@ void MainWindow::BuildToolsMenu() {
   QAction* check =
       AddAction(menu, "action_check_climate", QStringLiteral("&Check Climate Database..."),
                 QStringLiteral("Lists what is wrong with the climate database the window reads"));
-  connect(check, &QAction::triggered, this, [this] { climate_->CheckClimateDatabase(); });
+  connect(check, &QAction::triggered, this, [this] {
+    if (climate_) climate_->CheckClimateDatabase();
+  });
 }
 
 void MainWindow::BuildHelpMenu() {
