@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 
+#include "ui/climate_actions.h"
+
 class QPrinter;
 class QWidget;
 
@@ -34,9 +36,10 @@ struct MainWindowDialogs {
   SaveFileChooser choose_save_file;
   SeedAsker ask_seed;
   PrinterSetup set_up_printer;
+  ClimateDialogs climate;  ///< those of the climate database actions
 };
 
-/// The real program's dialogs: QFileDialog, the seed dialog and QPrintDialog.
+/// The real program's dialogs: QFileDialog, the seed dialog, QPrintDialog and the climate ones.
 MainWindowDialogs DesktopDialogs();
 
 }  // namespace weathergen

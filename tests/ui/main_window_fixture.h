@@ -65,10 +65,17 @@ class MainWindowOnFixture {
   std::optional<std::uint32_t> seed_answer;
   std::optional<std::uint32_t> suggested_seed;
   std::function<bool(QPrinter&)> printer_answer;
+  // The climate dialogs' answers: the file picked (empty: cancelled), yes or no to a question;
+  // and the paths whose check lists were shown.
+  QString climate_file_answer;
+  bool confirm_answer = false;
+  std::vector<std::string> shown_checks;
+  std::filesystem::path settings_path;  ///< the window's settings, an INI file in `folder`
   MainWindow window;
 
  private:
   MainWindowDialogs AnsweringDialogs();
+  std::unique_ptr<QSettings> Settings() const;
 };
 
 /// The text of the report box as weathergen-cli writes a report: UTF-8, CR LF line ends.
