@@ -1,5 +1,6 @@
 #include "generator/baseline.h"
 
+#include <array>
 #include <string>
 
 #include "weather_db/number_text.h"
@@ -9,21 +10,28 @@ namespace weathergen {
 std::int32_t GetBaseline(DayContext& day) {
   return day.policy().Catching([&] {
     WeatherState& weather = day.weather;
-    day.QueryFromInputs(day.input_queries.baseline, [&] {
+    const bool again = day.QueryFromInputs(day.input_queries.baseline, [&] {
       // The month list shows the month number in the first two characters of each entry.
       const std::string_view entry = day.inputs.month_text;
       return std::string((day.NewQuery() << "SELECT * FROM BASELINE WHERE month = "
                                          << TrimBlanks(entry.substr(0, 2)))
                              .text());
     });
-    weather.base_temp = day.source.Field(2).AsInt16();
-    weather.high_adj_min = day.source.Field(3).AsInt16();
-    weather.high_adj_max = day.source.Field(4).AsInt16();
-    weather.low_adj_min = day.source.Field(5).AsInt16();
-    weather.low_adj_max = day.source.Field(6).AsInt16();
-    weather.partly_cloudy_roll = day.source.Field(7).AsInt16();
-    weather.cloudy_roll = day.source.Field(8).AsInt16();
-    weather.precip_chance = day.source.Field(9).AsInt16();
+    // The same row as on an earlier day gives the same figures: read once, each stored as it is
+    // read, so that a failing read leaves those before it stored.
+    Int16* const targets[] = {&weather.base_temp,    &weather.high_adj_min,
+                              &weather.high_adj_max, &weather.low_adj_min,
+                              &weather.low_adj_max,  &weather.partly_cloudy_roll,
+                              &weather.cloudy_roll,  &weather.precip_chance};
+    if (again && day.month_figures) {
+      for (std::size_t i = 0; i < std::size(targets); ++i) *targets[i] = (*day.month_figures)[i];
+      return;
+    }
+    std::array<Int16, 8> figures{};
+    for (std::size_t i = 0; i < std::size(targets); ++i) {
+      *targets[i] = figures[i] = day.source.Field(2 + i).AsInt16();
+    }
+    day.month_figures = figures;
   });
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -9,12 +12,39 @@
 
 namespace weathergen {
 
-/// The lookup texts made from the inputs alone, which stay the same on every day of a run.
+/// A lookup made from the inputs alone: its text, and how its first refresh of the run ended,
+/// which every later one repeats, as the inputs and the database stay the same.
+struct InputQuery {
+  std::string text;
+  std::optional<DataSource::KeptResult> result;
+  std::optional<WeatherError> error;
+  std::uint64_t error_connection = 0;  ///< the data source's connection when it failed
+};
+
+/// The lookups made from the inputs alone, which stay the same on every day of a run.
 struct InputQueries {
-  std::string baseline;
-  std::string terrain_temperature;
-  std::string terrain_chance;
-  std::string terrain_wind;
+  InputQuery baseline;
+  InputQuery terrain_temperature;
+  InputQuery terrain_chance;
+  InputQuery terrain_wind;
+};
+
+/// The LeadingNumber of a text that seldom changes, read again only when the text does.
+class KeptLeadingNumber {
+ public:
+  double Of(std::string_view text) {
+    if (!known_ || text != text_) {
+      text_.assign(text);
+      value_ = LeadingNumber(text);
+      known_ = true;
+    }
+    return value_;
+  }
+
+ private:
+  std::string text_;
+  double value_ = 0;
+  bool known_ = false;
 };
 
 /// What every day step works on: the two states, the data source, the dice and the inputs.
@@ -26,11 +56,18 @@ struct DayContext {
   const GenerateInputs& inputs;
   std::string_view terrain;  ///< the terrain list text, trimmed
   InputQueries input_queries = {};
+  /// The month's figures as GetBaseline read them from the row the run keeps, once read whole.
+  std::optional<std::array<Int16, 8>> month_figures = {};
+  /// The latitude as the temperature step reads it, read once: the inputs stay the same.
+  double latitude = LeadingNumber(inputs.latitude_text);
+  /// The numbers of the terrain's temperature and wind texts, which stay the same in a run.
+  KeptLeadingNumber terrain_temperature_number = {};
+  KeptLeadingNumber terrain_wind_number = {};
 
   ErrorPolicy& policy() { return run.policy; }
 
   /// A lookup text to build, in the run's buffer: the previous one is gone once this is made.
-  QueryText NewQuery() { return QueryText(run.query_buffer); }
+  QueryText NewQuery() { return QueryText(run.query_buffer, run.query_parameters); }
 
   /// A lookup's first three operations: store the query in sql_text, set it as the record
   /// source, refresh.
@@ -39,20 +76,46 @@ struct DayContext {
     policy().Op([&] { source.SetRecordSource(weather.sql_text); });
     policy().Op([&] { source.Refresh(); });
   }
-  void Query(const QueryText& text) { Query(text.text()); }
-
-  /// Query for a text of `input_queries`: `build` makes it on the first day of the run and
-  /// later days reuse it, as the inputs do not change during a run.
-  template <class Build>
-  void QueryFromInputs(std::string& text, Build&& build) {
-    if (text.empty()) text = std::forward<Build>(build)();
-    Query(text);
+  /// The same, handing the data source the parameterized form built with the text.
+  void Query(const QueryText& text) {
+    policy().Op([&] { weather.sql_text.assign(text.text()); });
+    policy().Op([&] { source.SetRecordSource(weather.sql_text, *text.parameterized()); });
+    policy().Op([&] { source.Refresh(); });
   }
 
-  /// Query for one column of the chosen terrain's TERRAIN_EFFECTS row, its text kept in
-  /// `text` (one of `input_queries`) for the rest of the run.
-  void QueryTerrain(std::string& text, std::string_view column) {
-    QueryFromInputs(text, [&] {
+  /// Query for one of `input_queries`: `build` makes its text on the first day of the run, and
+  /// later days make the first refresh's result current again, or fail as it failed.
+  /// Returns true when the result is the one of an earlier day, made current again.
+  template <class Build>
+  bool QueryFromInputs(InputQuery& query, Build&& build) {
+    if (query.text.empty()) query.text = std::forward<Build>(build)();
+    policy().Op([&] { weather.sql_text.assign(query.text); });
+    policy().Op([&] { source.SetRecordSource(weather.sql_text); });
+    bool again = false;
+    policy().Op([&] {
+      if (query.result && source.MakeCurrent(*query.result)) {
+        again = true;
+        return;
+      }
+      if (query.error && query.error_connection == source.connection_number()) throw *query.error;
+      query.result.reset();
+      query.error.reset();
+      try {
+        source.Refresh();
+      } catch (const WeatherError& error) {
+        query.error = error;
+        query.error_connection = source.connection_number();
+        throw;
+      }
+      query.result = source.KeepResult();
+    });
+    return again;
+  }
+
+  /// Query for one column of the chosen terrain's TERRAIN_EFFECTS row, kept in `query` (one of
+  /// `input_queries`) for the rest of the run.
+  void QueryTerrain(InputQuery& query, std::string_view column) {
+    QueryFromInputs(query, [&] {
       return std::string((NewQuery()
                           << "SELECT " << column << " FROM TERRAIN_EFFECTS WHERE terrain_type = '"
                           << Quoted{terrain} << "'")

@@ -69,7 +69,7 @@ void RollRecordSpell(DayContext& day) {
 void CorrectForLatitude(DayContext& day) {
   WeatherState& weather = day.weather;
   day.policy().Op([&] {
-    const Int16 correction = ToInt16(40.0 - std::fabs(LeadingNumber(day.inputs.latitude_text)));
+    const Int16 correction = ToInt16(40.0 - std::fabs(day.latitude));
     weather.base_temp = Add16(weather.base_temp, correction);
   });
 }
@@ -84,7 +84,7 @@ void CorrectForTerrain(DayContext& day) {
 
   if (temperature_text.empty() || temperature_text.front() != '*') {
     policy.Op([&] {
-      weather.base_temp = Add16(weather.base_temp, ToInt16(LeadingNumber(temperature_text)));
+      weather.base_temp = Add16(weather.base_temp, ToInt16(day.terrain_temperature_number.Of(temperature_text)));
     });
     return;
   }

@@ -5,6 +5,7 @@
 #include "generator/day_record.h"
 #include "generator/error_policy.h"
 #include "weather_db/int16_math.h"
+#include "weather_db/query_parameters.h"
 
 namespace weathergen {
 
@@ -89,6 +90,7 @@ struct RunState {
     if (records.days.empty()) records.days.emplace_back();
     return records.days.back();
   }
+  ParameterizedQuery query_parameters;  ///< the lookup text's parameterized form, beside it
 };
 
 }  // namespace weathergen

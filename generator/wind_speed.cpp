@@ -27,7 +27,7 @@ void RollTerrainWind(DayContext& day) {
 
   if (wind_text.empty() || wind_text.front() != '*') {
     policy.Op(
-        [&] { run.wind_speed = ToInt16(WindRoll(day.random, LeadingNumber(wind_text) + 20.0)); });
+        [&] { run.wind_speed = ToInt16(WindRoll(day.random, day.terrain_wind_number.Of(wind_text) + 20.0)); });
     if (run.wind_speed < 0) run.wind_speed = 0;
     return;
   }
@@ -35,7 +35,7 @@ void RollTerrainWind(DayContext& day) {
   // "*" marks the terrains with rules of their own; any other terrain with it is calm.
   if (day.terrain == "Rough terrain or hills") {
     policy.Op([&] {
-      const double size = LeadingNumber(wind_text) + 20.0;
+      const double size = day.terrain_wind_number.Of(wind_text) + 20.0;
       const double first = WindRoll(day.random, size);
       const double second = WindRoll(day.random, size);
       run.wind_speed = ToInt16(first + second - 5.0);

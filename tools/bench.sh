@@ -2,7 +2,9 @@
 # Installs what is missing, builds a Release tree with the benchmarks into build-bench/ (or
 # $BENCH_BUILD_DIR), runs them with repetitions so that medians are shown, and measures the
 # command line's peak memory for the longest run next to the size of its report. Arguments are
-# passed on to both benchmark programs (e.g. --benchmark_filter=32767).
+# passed on to both benchmark programs (e.g. --benchmark_filter=32767). With BENCH_BASELINE_DIR set
+# to the build-bench folder of an older tree, its generate_bench runs in the same session and each
+# fresh 32,767-day run's speed-up is printed beside its target.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build_dir="${BENCH_BUILD_DIR:-$root/build-bench}"
@@ -18,17 +20,40 @@ if grep -q '^WEATHERGEN_BUILD_UI:BOOL=ON' "$build_dir/CMakeCache.txt"; then
 fi
 cmake --build "$build_dir" -j "$(nproc)" --target "${targets[@]}"
 
-bench_args=(--benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true "$@")
-echo "== Generate runs on the bundled database"
-"$build_dir/bench/generate_bench" "${bench_args[@]}"
-if $with_ui; then
-  echo "== The window's report box, offscreen"
-  "$build_dir/bench/window_bench" "${bench_args[@]}"
-fi
-
-echo "== Peak memory of weathergen-cli for 32767 days (limit: 64 MiB + 3 x report size)"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
+bench_args=(--benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true "$@")
+figures=("$scratch/generate.json")
+echo "== Generate runs on the bundled database"
+"$build_dir/bench/generate_bench" "${bench_args[@]}" --benchmark_out="$scratch/generate.json"
+baseline=()
+if [ -n "${BENCH_BASELINE_DIR:-}" ]; then
+  echo "== Generate runs of the baseline in $BENCH_BASELINE_DIR"
+  "$BENCH_BASELINE_DIR/bench/generate_bench" "${bench_args[@]}" \
+    --benchmark_out="$scratch/baseline.json"
+  baseline=(--baseline "$scratch/baseline.json")
+fi
+if $with_ui; then
+  echo "== The window's report box, offscreen"
+  "$build_dir/bench/window_bench" "${bench_args[@]}" --benchmark_out="$scratch/window.json"
+  figures+=("$scratch/window.json")
+fi
+
+# The command line as a whole process, the default terrain in January, report to /dev/null: the
+# median wall time of 11 runs after one not counted.
+cli_args=(--database "$build_dir/VRD_Wthr.mdb" --month 1 --days 32767 --seed 1234567)
+"$build_dir/cli/weathergen-cli" "${cli_args[@]}" >/dev/null
+cli_times=()
+for _ in $(seq 11); do
+  start=$EPOCHREALTIME
+  "$build_dir/cli/weathergen-cli" "${cli_args[@]}" >/dev/null
+  end=$EPOCHREALTIME
+  cli_times+=("$(awk -v s="$start" -v e="$end" 'BEGIN { printf "%.3f", (e - s) * 1000 }')")
+done
+cli_ms="$(printf '%s\n' "${cli_times[@]}" | sort -n | sed -n 6p)"
+python3 "$root/tools/bench_targets.py" "${figures[@]}" "${baseline[@]}" --cli-ms "$cli_ms"
+
+echo "== Peak memory of weathergen-cli for 32767 days (target: at most 2 x report size + 10 MiB)"
 # The command line's default terrain (the list's fourth) and the two with rules of their own.
 for terrain in "" Mountains "At Sea"; do
   for month in 1 7; do
@@ -38,7 +63,7 @@ for terrain in "" Mountains "At Sea"; do
       >"$scratch/report.txt"
     peak_kib="$(awk -F': ' '/Maximum resident set size/ {print $2}' "$scratch/time.txt")"
     report_bytes="$(stat -c %s "$scratch/report.txt")"
-    limit_kib=$(( 64 * 1024 + 3 * report_bytes / 1024 ))
+    limit_kib=$(( 10 * 1024 + 2 * report_bytes / 1024 ))
     verdict="within"
     [ "$peak_kib" -le "$limit_kib" ] || verdict="OVER"
     printf '%-10s month %2s: peak %7d KiB, report %9d bytes, limit %7d KiB: %s\n' \

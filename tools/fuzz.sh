@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Usage: tools/fuzz.sh [seconds] [target...]
 # Builds the libFuzzer targets with AddressSanitizer and UndefinedBehaviorSanitizer into
-# build-fuzz/ (or $FUZZ_BUILD_DIR) and runs each named target (default: all four) for an equal
+# build-fuzz/ (or $FUZZ_BUILD_DIR) and runs each named target (default: all five) for an equal
 # share of the seconds (default 120), printing how many inputs each ran. A crash, a sanitizer
 # report, a broken invariant or an input slower than 2 s stops the script; the input is kept in
 # build-fuzz/crashes/. The corpora in build-fuzz/corpus/ grow from one run to the next.
@@ -10,7 +10,8 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 total_seconds="${1:-120}"
 shift $(( $# > 0 ? 1 : 0 ))
 build_dir="${FUZZ_BUILD_DIR:-$root/build-fuzz}"
-targets=(leading_number_fuzzer whole_number_fuzzer query_dialect_fuzzer generate_run_fuzzer)
+targets=(leading_number_fuzzer whole_number_fuzzer query_dialect_fuzzer generate_run_fuzzer
+  differential_run_fuzzer)
 [ $# -eq 0 ] || targets=("$@")
 seconds=$(( total_seconds / ${#targets[@]} ))
 [ "$seconds" -ge 1 ] || seconds=1
@@ -50,11 +51,16 @@ for target in "${targets[@]}"; do
           "SELECT * FROM PRECIPITATION WHERE dice_roll_low <=  5 AND not_allowed NOT LIKE '*Moor*'" \
           "SELECT temperature FROM TERRAIN_EFFECTS WHERE terrain_type = 'Forest''s edge'" \
           "x LIKE 'a_b%c\\d'" ;;
+      # A day count, a latitude and an elevation, each ended as the fuzzer's texts are.
+      differential_run_fuzzer)
+        seed_corpus "$corpus" '30\;40\;1\;abcdefghijklmnopqrstuvwxyz0123456789' '12\;-75\;3\;' ;;
     esac
   fi
   # A whole run needs a few hundred bytes to reach its later steps: long inputs from the start.
   lengths=()
-  [ "$target" != generate_run_fuzzer ] || lengths=(-max_len=2048 -len_control=0)
+  case "$target" in
+    generate_run_fuzzer | differential_run_fuzzer) lengths=(-max_len=2048 -len_control=0) ;;
+  esac
   log="$build_dir/logs/$target.log"
   if ! "$build_dir/fuzz/$target" "$corpus" -max_total_time="$seconds" -timeout=2 \
       -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$build_dir/crashes/$target-" \

@@ -15,6 +15,9 @@ int main(int argc, char** argv) {
       return 0;
     }
   }
+  // QSettings keeps the last climate database opened under these names.
+  QCoreApplication::setOrganizationName(QStringLiteral("weathergen"));
+  QCoreApplication::setApplicationName(QStringLiteral("weathergen"));
   QApplication app(argc, argv);
   std::error_code unknown_directory;
   const std::filesystem::path app_dir = std::filesystem::current_path(unknown_directory);

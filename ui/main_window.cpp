@@ -19,11 +19,15 @@
 #include "export/report_csv.h"
 #include "export/report_json.h"
 #include "ui/campaign_actions.h"
+#include "ui/climate_actions.h"
+#include "ui/overview/overview_window.h"
+#include "ui/report_box.h"
 #include "ui/report_document.h"
 #include "ui/report_file_types.h"
 #include "ui/run_command_line.h"
 #include "ui/run_status.h"
 #include "ui/saved_file.h"
+#include "ui/start_up_database.h"
 #include "ui/weather_window.h"
 #include "weather_db/version.h"
 
@@ -32,6 +36,10 @@ namespace {
 
 // How long "Saved ..." shows over the run's status, in milliseconds.
 constexpr int kSavedNoticeTime = 5000;
+
+// The widest the status line's database name may grow, in average characters: the window keeps
+// the form's width whatever the file is called.
+constexpr int kDatabaseStatusChars = 36;
 
 // Help > About: the program, its version and licence, and the database it reads.
 QString AboutText(const std::string& database) {
@@ -50,8 +58,12 @@ QString WithSuffix(const QString& path, const char* suffix) {
 
 }  // namespace
 
-MainWindow::MainWindow(MessageSink messages, MainWindowDialogs dialogs, QWidget* parent)
-    : QMainWindow(parent), messages_(messages), dialogs_(std::move(dialogs)) {
+MainWindow::MainWindow(MessageSink messages, MainWindowDialogs dialogs,
+                       std::unique_ptr<QSettings> settings, QWidget* parent)
+    : QMainWindow(parent),
+      messages_(messages),
+      dialogs_(std::move(dialogs)),
+      settings_(settings ? std::move(settings) : std::make_unique<QSettings>()) {
   form_ = new WeatherWindow(std::move(messages));
   // The form was made a window of its own; as the central widget it keeps its hints, and the
   // main window takes them over: fixed size, no maximize button.
@@ -63,14 +75,19 @@ MainWindow::MainWindow(MessageSink messages, MainWindowDialogs dialogs, QWidget*
 
   BuildFileMenu();
   BuildEditMenu();
+  BuildViewMenu();
   BuildRunMenu();
   BuildCampaignMenu();
+  BuildToolsMenu();
   BuildHelpMenu();
 
   run_status_ = new QLabel(this);
   run_status_->setObjectName("run_status");
   statusBar()->setSizeGripEnabled(false);
   statusBar()->addWidget(run_status_, 1);
+  database_status_ = new QLabel(this);
+  database_status_->setObjectName("database_status");
+  statusBar()->addPermanentWidget(database_status_);
   // The form's fixed size plus the menu bar and the status line: the window cannot be resized.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -78,7 +95,14 @@ MainWindow::MainWindow(MessageSink messages, MainWindowDialogs dialogs, QWidget*
 MainWindow::~MainWindow() = default;
 
 bool MainWindow::Load(const std::string& app_dir, const std::filesystem::path& installed_database) {
-  return form_->Load(app_dir, installed_database);
+  climate_ = std::make_unique<ClimateActions>(
+      *form_, BundledClimateDatabase(app_dir, installed_database).string(), *settings_,
+      dialogs_.climate, messages_);
+  connect(climate_.get(), &ClimateActions::databaseOpened, this, &MainWindow::TakeOpenedDatabase);
+  const bool loaded =
+      form_->Load(app_dir, StartUpFallbackDatabase(*settings_, app_dir, installed_database));
+  ShowDatabaseInUse();
+  return loaded;
 }
 
 QAction* MainWindow::AddAction(QMenu* menu, const char* name, const QString& text,
@@ -101,6 +125,7 @@ QAction* MainWindow::AddReportAction(QMenu* menu, const char* name, const QStrin
 void MainWindow::BuildFileMenu() {
   QMenu* menu = menuBar()->addMenu(QStringLiteral("&File"));
   menu->setObjectName("menu_file");
+  AddClimateFileActions(menu);
   QAction* save = AddReportAction(menu, "action_save_as", QStringLiteral("Save Report &As..."),
                                   QStringLiteral("Saves the report as text, JSON or CSV"));
   save->setShortcut(QKeySequence::SaveAs);
@@ -149,6 +174,44 @@ void MainWindow::BuildRunMenu() {
   connect(seeded, &QAction::triggered, this, &MainWindow::GenerateWithAskedSeed);
 }
 
+void MainWindow::AddClimateFileActions(QMenu* file_menu) {
+  QAction* open = AddAction(
+      file_menu, "action_open_climate", QStringLiteral("&Open Climate Database..."),
+      QStringLiteral("Reads the climate figures from another database file, once it passes the "
+                     "climate check"));
+  connect(open, &QAction::triggered, this, [this] {
+    if (climate_) climate_->OpenClimateDatabase();
+  });
+  QAction* copy = AddAction(
+      file_menu, "action_new_climate", QStringLiteral("&New Climate From Bundled..."),
+      QStringLiteral("Copies the bundled climate database to a file of your own and opens it"));
+  connect(copy, &QAction::triggered, this, [this] {
+    if (climate_) climate_->NewClimateFromBundled();
+  });
+  file_menu->addSeparator();
+}
+
+void MainWindow::BuildViewMenu() {
+  QMenu* menu = menuBar()->addMenu(QStringLiteral("&View"));
+  menu->setObjectName("menu_view");
+  QAction* overview = AddAction(
+      menu, "action_overview", QStringLiteral("&Overview"),
+      QStringLiteral("Shows the last run's days at a glance: a chart, totals and a table"));
+  overview->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+  connect(overview, &QAction::triggered, this, &MainWindow::OpenOverview);
+}
+
+void MainWindow::BuildToolsMenu() {
+  QMenu* menu = menuBar()->addMenu(QStringLiteral("&Tools"));
+  menu->setObjectName("menu_tools");
+  QAction* check =
+      AddAction(menu, "action_check_climate", QStringLiteral("&Check Climate Database..."),
+                QStringLiteral("Lists what is wrong with the climate database the window reads"));
+  connect(check, &QAction::triggered, this, [this] {
+    if (climate_) climate_->CheckClimateDatabase();
+  });
+}
+
 void MainWindow::BuildHelpMenu() {
   QMenu* menu = menuBar()->addMenu(QStringLiteral("&Help"));
   menu->setObjectName("menu_help");
@@ -164,6 +227,53 @@ void MainWindow::TakeRun(FinishedRun run) {
   if (!std::holds_alternative<Report>(run.outcome)) return;
   last_report_ = std::move(run);
   for (QAction* action : report_actions_) action->setEnabled(true);
+  overview_takes_last_report_ = true;
+  if (overview_) overview_->ShowRun(std::get<Report>(last_report_->outcome));
+}
+
+OverviewWindow& MainWindow::Overview() {
+  if (overview_) return *overview_;
+  overview_ = std::make_unique<OverviewWindow>();
+  // Closing the main window ends the program, the overview open or not.
+  overview_->setAttribute(Qt::WA_QuitOnClose, false);
+  connect(overview_.get(), &OverviewWindow::DayChosen, this, &MainWindow::ShowChosenDay);
+  if (overview_takes_last_report_) overview_->ShowRun(std::get<Report>(last_report_->outcome));
+  return *overview_;
+}
+
+void MainWindow::OpenOverview() {
+  OverviewWindow& overview = Overview();
+  overview.show();
+  overview.raise();
+  overview.activateWindow();
+}
+
+void MainWindow::ShowRunDays(const Report& report) {
+  Overview().ShowRun(report);
+  OpenOverview();
+}
+
+void MainWindow::ShowChosenDay(int entry_index) {
+  ShowReportEntry(form_->report_box(), entry_index);
+  // In front, but the focus stays in the overview, so that its table can be walked by keys.
+  if (isMinimized()) showNormal();
+  raise();
+}
+
+void MainWindow::TakeOpenedDatabase() {
+  ShowDatabaseInUse();
+  // The form starts the weather afresh on the new figures; the old run's days go with it.
+  overview_takes_last_report_ = false;
+  if (overview_) overview_->ShowRun(Report{});
+}
+
+void MainWindow::ShowDatabaseInUse() {
+  const QString path = QString::fromStdString(form_->database_path());
+  const QString text = QStringLiteral("Database: %1").arg(QFileInfo(path).fileName());
+  const QFontMetrics metrics = database_status_->fontMetrics();
+  database_status_->setText(
+      metrics.elidedText(text, Qt::ElideMiddle, kDatabaseStatusChars * metrics.averageCharWidth()));
+  database_status_->setToolTip(path);
 }
 
 QString MainWindow::ReportBoxText() const {
@@ -255,9 +365,7 @@ void MainWindow::ShowAbout() {
 }
 
 void MainWindow::BuildCampaignMenu() {
-  auto* settings = new QSettings(QSettings::NativeFormat, QSettings::UserScope,
-                                 QStringLiteral("weathergen"), QStringLiteral("weathergen"), this);
-  campaign_ = new CampaignActions(*form_, *settings, dialogs_.campaign, messages_, this);
+  campaign_ = new CampaignActions(*form_, *settings_, dialogs_.campaign, messages_, this);
   QMenu* menu = menuBar()->addMenu(QStringLiteral("&Campaign"));
   menu->setObjectName("menu_campaign");
   QAction* create = AddAction(menu, "action_new_campaign", QStringLiteral("&New Campaign..."),
@@ -323,6 +431,8 @@ void MainWindow::TakeStoredRun(std::int64_t number, FinishedRun run) {
   if (!std::holds_alternative<Report>(run.outcome)) return;
   last_report_ = std::move(run);
   for (QAction* action : report_actions_) action->setEnabled(true);
+  overview_takes_last_report_ = true;
+  ShowRunDays(std::get<Report>(last_report_->outcome));
 }
 
 }  // namespace weathergen

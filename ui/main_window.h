@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QSettings>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,31 +20,42 @@ class QMenu;
 namespace weathergen {
 
 class CampaignActions;
+class ClimateActions;
+class OverviewWindow;
 class WeatherWindow;
 
 /// The program's window: the form frmWeather unchanged in the middle, the menu bar above it and
 /// the status line below. It keeps the last run that gave a report for saving, printing and
-/// copying.
+/// copying, and owns the overview window of the days.
 class MainWindow : public QMainWindow {
  public:
+  /// `settings` keeps the last climate database opened; without one, the program's QSettings.
   explicit MainWindow(MessageSink messages = MessageBoxSink(),
-                      MainWindowDialogs dialogs = DesktopDialogs(), QWidget* parent = nullptr);
+                      MainWindowDialogs dialogs = DesktopDialogs(),
+                      std::unique_ptr<QSettings> settings = nullptr, QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  /// The form's start-up over "VRD_Wthr.mdb" in `app_dir`, or `installed_database` when that
-  /// folder holds none; false when it failed.
+  /// The form's start-up over "VRD_Wthr.mdb" in `app_dir`; when that folder holds none, over the
+  /// remembered climate database, else `installed_database`. False when it failed.
   bool Load(const std::string& app_dir,
             const std::filesystem::path& installed_database = InstalledDatabaseOfThisProgram());
 
   /// The form in the middle of the window.
   WeatherWindow& form() { return *form_; }
 
+  /// Opens the overview window on the days of `report`, in place of the run it showed.
+  void ShowRunDays(const Report& report);
+
  private:
   // One function per menu, so a further menu is one more function and one more call.
   void BuildFileMenu();
   void BuildEditMenu();
   void BuildRunMenu();
+  void BuildViewMenu();
+  void BuildToolsMenu();
   void BuildHelpMenu();
+  // File > Open Climate Database... and New Climate From Bundled..., at the head of `file_menu`.
+  void AddClimateFileActions(QMenu* file_menu);
   QAction* AddAction(QMenu* menu, const char* name, const QString& text, const QString& tip);
   // An action that works on the last report: disabled until there is one.
   QAction* AddReportAction(QMenu* menu, const char* name, const QString& text, const QString& tip);
@@ -56,6 +69,12 @@ class MainWindow : public QMainWindow {
   void CopyCommandLine();
   void GenerateWithAskedSeed();
   void ShowAbout();
+  // The overview window, made on first use with the last report's days.
+  OverviewWindow& Overview();
+  void OpenOverview();
+  void ShowChosenDay(int entry_index);
+  void TakeOpenedDatabase();
+  void ShowDatabaseInUse();
   // The status line's notice after a file was saved, or a message saying why it was not.
   void TellSaved(const QString& path, const std::optional<QString>& error);
   std::optional<ChosenFile> ChooseFile(const QString& caption, const QStringList& file_types);
@@ -74,6 +93,14 @@ class MainWindow : public QMainWindow {
   CampaignActions* campaign_ = nullptr;
   QLabel* campaign_status_ = nullptr;
   std::vector<QAction*> campaign_actions_;  // enabled while a campaign is open
+  std::unique_ptr<QSettings> settings_;
+  std::unique_ptr<ClimateActions> climate_;
+  QLabel* database_status_ = nullptr;
+  // A window of its own, not a child, so that the main window can come in front of it.
+  std::unique_ptr<OverviewWindow> overview_;
+  // Whether the overview, once made, is to show the last report: not once another database was
+  // opened, as its runs start afresh.
+  bool overview_takes_last_report_ = false;
 };
 
 }  // namespace weathergen

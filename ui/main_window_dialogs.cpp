@@ -28,7 +28,7 @@ bool SetUpWithPrintDialog(QWidget* parent, QPrinter& printer) {
 }  // namespace
 
 MainWindowDialogs DesktopDialogs() {
-  return MainWindowDialogs{ChooseWithFileDialog, AskSeed, SetUpWithPrintDialog};
+  return MainWindowDialogs{ChooseWithFileDialog, AskSeed, SetUpWithPrintDialog, QtClimateDialogs()};
 }
 
 }  // namespace weathergen

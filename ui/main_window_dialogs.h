@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "ui/campaign_actions.h"
+#include "ui/climate_actions.h"
 
 class QPrinter;
 class QWidget;
@@ -36,10 +37,11 @@ struct MainWindowDialogs {
   SaveFileChooser choose_save_file;
   SeedAsker ask_seed;
   PrinterSetup set_up_printer;
+  ClimateDialogs climate;  ///< those of the climate database actions
   CampaignDialogs campaign = QtCampaignDialogs();
 };
 
-/// The real program's dialogs: QFileDialog, the seed dialog and QPrintDialog.
+/// The real program's dialogs: QFileDialog, the seed dialog, QPrintDialog and the climate ones.
 MainWindowDialogs DesktopDialogs();
 
 }  // namespace weathergen

@@ -189,7 +189,7 @@ bool WeatherWindow::Load(const std::string& app_dir,
                          const std::filesystem::path& installed_database) {
   try {
     StartUp(app_dir, installed_database);
-    setToolTip(QStringLiteral("Database: %1").arg(QString::fromStdString(database_path())));
+    ShowDatabaseInToolTip();
     return true;
   } catch (const WeatherError& error) {
     // The text of a missing file names it already; the path is given once either way.
@@ -212,6 +212,10 @@ void WeatherWindow::StartUp(const std::string& app_dir,
   const std::string local = weather_.app_dir + "/" + kDatabaseFileName;
   source_.SetDatabaseName(DatabaseToOpen(local, installed_database).string());
   FillLists();
+}
+
+void WeatherWindow::ShowDatabaseInToolTip() {
+  setToolTip(QStringLiteral("Database: %1").arg(QString::fromStdString(database_path())));
 }
 
 void WeatherWindow::FillLists() {
@@ -276,6 +280,7 @@ bool WeatherWindow::OpenClimateDatabase(const std::string& path, QString* reason
   fresh.app_dir = weather_.app_dir;
   fresh.sql_text = weather_.sql_text;
   weather_ = std::move(fresh);
+  ShowDatabaseInToolTip();
   return true;
 }
 

@@ -49,6 +49,9 @@ class WeatherWindow : public QWidget {
   /// into `reason`.
   bool OpenClimateDatabase(const std::string& path, QString* reason);
 
+  /// The report box, ef_weather.
+  QPlainTextEdit& report_box() const { return *ef_weather_; }
+
   /// The generator state kept between runs.
   const WeatherState& weather() const { return weather_; }
 
@@ -87,6 +90,8 @@ class WeatherWindow : public QWidget {
   void SetTabOrder();
   void StartUp(const std::string& app_dir, const std::filesystem::path& installed_database);
   void FillLists();
+  // The window's tool tip names the database file in use.
+  void ShowDatabaseInToolTip();
   // The Click of cbx_terrain: shows the inputs that the selected terrain reads.
   void ApplyTerrainRule();
   GenerateInputs SnapshotInputs() const;

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "database_uri.h"
 #include "error.h"
@@ -135,7 +136,7 @@ void DataSource::StatementDeleter::operator()(sqlite3_stmt* statement) const {
   sqlite3_finalize(statement);
 }
 
-DataSource::DataSource() : result_(std::make_shared<QueryResult>()) {}
+DataSource::DataSource() = default;
 
 DataSource::~DataSource() { Close(); }
 
@@ -148,9 +149,12 @@ void DataSource::Close() {
   ForgetCache();
   sqlite3_close(connection_);
   connection_ = nullptr;
+  ++connection_number_;
 }
 
 void DataSource::ForgetCache() {
+  native_queries_.Clear();
+  memory_tables_.reset();
   cache_.Clear();
   empty_results_.clear();
   statements_.Clear();
@@ -161,14 +165,50 @@ void DataSource::SetCaching(bool caching) {
   if (!caching_) ForgetCache();
 }
 
+void DataSource::SetTablesInMemory(bool in_memory) {
+  in_memory_ = in_memory;
+  native_queries_.Clear();
+}
+
 // Assigned into the kept text, whose buffer then serves every lookup of a run.
-void DataSource::SetRecordSource(std::string_view query) { record_source_.assign(query); }
+void DataSource::SetRecordSource(std::string_view query) {
+  record_source_.assign(query);
+  given_parameterized_ = nullptr;
+}
+
+void DataSource::SetRecordSource(std::string_view query, const ParameterizedQuery& parameterized) {
+  record_source_.assign(query);
+  given_parameterized_ = &parameterized;
+}
+
+DataSource::KeptResult DataSource::KeepResult() const {
+  KeptResult kept;
+  kept.cells_ = cells_;
+  kept.width_ = width_;
+  kept.rows_ = rows_;
+  kept.columns_ = columns_;
+  kept.owner_ = owner_;
+  kept.connection_ = connection_number_;
+  return kept;
+}
+
+bool DataSource::MakeCurrent(const KeptResult& kept) {
+  if (kept.connection_ != connection_number_) return false;
+  cells_ = kept.cells_;
+  width_ = kept.width_;
+  rows_.assign(kept.rows_.begin(), kept.rows_.end());
+  columns_.assign(kept.columns_.begin(), kept.columns_.end());
+  if (owner_ != kept.owner_) owner_ = kept.owner_;
+  current_row_ = 0;
+  return true;
+}
 
 void DataSource::Open() {
   std::error_code ignored;
   const std::filesystem::path path(database_name_);
   if (!std::filesystem::is_regular_file(path, ignored)) {
-    throw WeatherError(error_number::kFileNotFound, "Could not find file '" + database_name_ + "'.");
+    throw WeatherError(error_number::kFileNotFound,
+                       "Could not find file '" + database_name_ + "'.");
   }
   // SQLite would take an empty file for an empty database; it holds none of the system's tables.
   if (std::filesystem::file_size(path, ignored) == 0) {
@@ -182,9 +222,11 @@ void DataSource::Open() {
                       SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
   if (code != SQLITE_OK) {
     sqlite3_close(connection);
-    throw WeatherError(error_number::kFileNotFound, "Could not open file '" + database_name_ + "'.");
+    throw WeatherError(error_number::kFileNotFound,
+                       "Could not open file '" + database_name_ + "'.");
   }
   connection_ = connection;
+  ++connection_number_;
   // One read transaction for the connection's life: the file cannot change, and each query
   // would otherwise open and close one of its own. Without it queries run as before.
   sqlite3_exec(connection_, "BEGIN", nullptr, nullptr, nullptr);
@@ -192,13 +234,15 @@ void DataSource::Open() {
 
 void DataSource::Refresh() {
   if (connection_ == nullptr) Open();
+  // A caller's parameterized form stands for the record source it came with, this time only.
+  const ParameterizedQuery* parameterized = std::exchange(given_parameterized_, nullptr);
+  if (in_memory_ && RefreshFromMemory(parameterized)) return;
   // Keyed by the text as given: its translation is a function of it alone, and would cost more
   // than the lookup it keys.
   const std::uint64_t hash = caching_ ? TextHash(record_source_) : 0;
   if (caching_) {
     if (const auto* cached = cache_.Find(record_source_, hash)) {
-      result_ = *cached;
-      current_row_ = 0;
+      MakeResultCurrent(*cached);
       return;
     }
   }
@@ -214,8 +258,49 @@ void DataSource::Refresh() {
     if (cache_.size() >= kMostCachedResults) cache_.Clear();
     cache_.Insert(record_source_, hash, result);
   }
-  result_ = std::move(result);
+  MakeResultCurrent(std::move(result));
+}
+
+void DataSource::MakeResultCurrent(std::shared_ptr<const QueryResult> result) {
+  cells_ = result->cells.data();
+  width_ = result->column_count;
+  rows_.resize(result->row_count());
+  for (std::size_t row = 0; row < rows_.size(); ++row) rows_[row] = static_cast<std::uint32_t>(row);
+  columns_.resize(width_);
+  for (std::size_t column = 0; column < width_; ++column) {
+    columns_[column] = static_cast<std::uint32_t>(column);
+  }
+  owner_ = std::move(result);
   current_row_ = 0;
+}
+
+bool DataSource::RefreshFromMemory(const ParameterizedQuery* parameterized) {
+  if (memory_tables_ == nullptr) {
+    if (connection_ == nullptr) return false;
+    memory_tables_ = std::make_shared<MemoryTables>(connection_);
+  }
+  if (parameterized == nullptr) {
+    ParameterizeComparisons(record_source_, parameterized_);
+    parameterized = &parameterized_;
+  }
+  const std::uint64_t hash = TextHash(parameterized->sql);
+  std::optional<NativeQuery>* query = native_queries_.Find(parameterized->sql, hash);
+  if (query == nullptr) {
+    if (native_queries_.size() >= kMostSharedStatements) native_queries_.Clear();
+    query = &native_queries_.Insert(
+        parameterized->sql, hash,
+        NativeQuery::Compile(parameterized->sql, parameterized->values.size(), *memory_tables_));
+  }
+  if (!query->has_value()) return false;
+  const NativeQuery& native = **query;
+  native.Select(parameterized->values, selected_rows_);
+  rows_.swap(selected_rows_);
+  columns_.assign(native.columns().begin(), native.columns().end());
+  cells_ = native.table().fields.data();
+  width_ = native.table().columns.size();
+  if (owner_ != memory_tables_) owner_ = memory_tables_;
+  current_row_ = 0;
+  return true;
 }
 
 std::shared_ptr<const QueryResult> DataSource::RunQuery() {
@@ -270,14 +355,12 @@ void DataSource::MoveNext() {
 
 std::int32_t DataSource::FieldError(std::size_t position) const {
   if (Eof()) return error_number::kNoCurrentRecord;
-  if (position >= result_->column_count) return error_number::kQueryNotFound;
+  if (position >= columns_.size()) return error_number::kQueryNotFound;
   return 0;
 }
 
-const FieldValue& DataSource::Field(std::size_t position) const {
+void DataSource::ThrowFieldError(std::size_t position) const {
   switch (FieldError(position)) {
-    case 0:
-      return result_->cells[current_row_ * result_->column_count + position];
     case error_number::kNoCurrentRecord:
       throw WeatherError(error_number::kNoCurrentRecord);
     default:

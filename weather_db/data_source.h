@@ -3,12 +3,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "field_value.h"
+#include "memory_tables.h"
+#include "native_query.h"
 #include "query_parameters.h"
 #include "text_keyed_table.h"
 
@@ -27,9 +30,10 @@ struct QueryResult {
 
 /// The one data source of the system: a read-only SQLite database answering the system's query
 /// dialect, holding one query result at a time with a current row. The database is opened
-/// immutable, so the result of a query text cannot change while it is open: each text is run once
-/// and answered from memory afterwards, and texts that differ only in the numbers they compare
-/// against share one prepared statement.
+/// immutable, so its tables cannot change while it is open: the small plain ones are read into
+/// memory once and the lookups on them answered there, by one compiled query for all texts that
+/// differ only in the numbers they compare against. Other texts go to SQLite, each run once and
+/// answered from memory afterwards, sharing prepared statements the same way.
 class DataSource {
  public:
   DataSource();
@@ -43,6 +47,9 @@ class DataSource {
 
   /// The text of the query that the next refresh runs.
   void SetRecordSource(std::string_view query);
+  /// The same, with the text's parameterized form as ParameterizeComparisons gives it, so that a
+  /// refresh need not work it out; `parameterized` must stay unchanged until the refresh.
+  void SetRecordSource(std::string_view query, const ParameterizedQuery& parameterized);
   const std::string& record_source() const { return record_source_; }
 
   /// Runs the record source; its result replaces the current one, positioned on its first row.
@@ -56,12 +63,40 @@ class DataSource {
   /// run after run over other inputs does not grow it without end.
   static constexpr std::size_t kMostCachedResults = std::size_t{1} << 15;
 
+  /// Whether lookups on the plain tables are answered from memory (on unless switched off; off,
+  /// SQLite answers every query).
+  void SetTablesInMemory(bool in_memory);
+
+  /// A result as it is current now, to be made current again without running its query.
+  class KeptResult {
+   private:
+    friend class DataSource;
+    const FieldValue* cells_ = nullptr;
+    std::size_t width_ = 0;
+    std::vector<std::uint32_t> rows_;
+    std::vector<std::uint32_t> columns_;
+    std::shared_ptr<const void> owner_;
+    std::uint64_t connection_ = 0;
+  };
+  /// The current result, positioned on its first row when it is made current again.
+  KeptResult KeepResult() const;
+  /// Makes a kept result current, as a refresh of its query would, while the connection it came
+  /// from is open: its database cannot change. Returns false, changing nothing, once it is not.
+  bool MakeCurrent(const KeptResult& kept);
+  /// A number for the open connection, another one after each open or close.
+  std::uint64_t connection_number() const { return connection_number_; }
+
   /// True when there is no current row.
-  bool Eof() const { return current_row_ >= result_->row_count(); }
+  bool Eof() const { return current_row_ >= rows_.size(); }
   /// Moves to the next row; error 3021 without a current row.
   void MoveNext();
   /// Column `position` (0-based) of the current row; 3021 without a current row, 3078 beyond it.
-  const FieldValue& Field(std::size_t position) const;
+  const FieldValue& Field(std::size_t position) const {
+    if (current_row_ < rows_.size() && position < columns_.size()) {
+      return cells_[rows_[current_row_] * width_ + columns_[position]];
+    }
+    ThrowFieldError(position);
+  }
   /// The number of the error that reading column `position` raises now, or 0 when it can be read.
   std::int32_t FieldError(std::size_t position) const;
 
@@ -72,19 +107,36 @@ class DataSource {
   using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
   static constexpr std::size_t kMostSharedStatements = 1024;
 
+  [[noreturn]] void ThrowFieldError(std::size_t position) const;
   void Open();
   void Close();
   // Drops the kept results and statements; the statements go before their connection does.
   void ForgetCache();
   std::shared_ptr<const QueryResult> RunQuery();
   sqlite3_stmt* ReusableStatement();
+  // Answers the record source from the held tables; false where SQLite has to.
+  bool RefreshFromMemory(const ParameterizedQuery* parameterized);
+  void MakeResultCurrent(std::shared_ptr<const QueryResult> result);
 
   std::string database_name_;
   std::string record_source_;
   sqlite3* connection_ = nullptr;
-  std::shared_ptr<const QueryResult> result_;
+  std::uint64_t connection_number_ = 0;
+  // The current result: rows of `cells_`, `width_` cells each, and the columns of a row in
+  // select-list order; `owner_` keeps the cells alive.
+  const FieldValue* cells_ = nullptr;
+  std::size_t width_ = 0;
+  std::vector<std::uint32_t> rows_;
+  std::vector<std::uint32_t> columns_;
+  std::shared_ptr<const void> owner_;
   std::size_t current_row_ = 0;
   bool caching_ = true;
+  bool in_memory_ = true;
+  // The tables of the open connection held in memory, and the queries compiled on them by
+  // parameterized text (none where SQLite answers that text).
+  std::shared_ptr<MemoryTables> memory_tables_;
+  TextKeyedTable<std::optional<NativeQuery>> native_queries_;
+  std::vector<std::uint32_t> selected_rows_;
   // Results by record source text; shared and never changed, so the current one outlives a
   // cleared cache.
   TextKeyedTable<std::shared_ptr<const QueryResult>> cache_;
@@ -93,6 +145,8 @@ class DataSource {
   TextKeyedTable<Statement> statements_;
   // The last record source that missed the cache, parameterized; its room is reused.
   ParameterizedQuery parameterized_;
+  // The caller's parameterized form of the record source, or null.
+  const ParameterizedQuery* given_parameterized_ = nullptr;
 };
 
 }  // namespace weathergen

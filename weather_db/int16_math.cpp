@@ -1,6 +1,5 @@
 #include "int16_math.h"
 
-#include <cmath>
 #include <limits>
 
 #include "error.h"
@@ -17,13 +16,7 @@ Int16 Checked(std::int32_t wide) {
 
 }  // namespace
 
-Int16 ToInt16(double x) {
-  // nearbyint rounds in the current mode, to nearest with ties to even, which nothing here
-  // changes. The comparison also fails for NaN, and an infinity stays out of range.
-  const double whole = std::nearbyint(x);
-  if (!(whole >= -32768.0 && whole <= 32767.0)) throw WeatherError(error_number::kOverflow);
-  return static_cast<Int16>(whole);
-}
+void ThrowOverflow() { throw WeatherError(error_number::kOverflow); }
 
 Int16 Add16(Int16 a, Int16 b) { return Checked(std::int32_t{a} + b); }
 Int16 Sub16(Int16 a, Int16 b) { return Checked(std::int32_t{a} - b); }

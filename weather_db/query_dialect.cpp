@@ -78,6 +78,11 @@ std::string QuoteInner(std::string_view text) {
 }
 
 void AppendQuoteInner(std::string& out, std::string_view text) {
+  // Names seldom hold a quote: then they go in whole.
+  if (text.find('\'') == std::string_view::npos) {
+    out.append(text);
+    return;
+  }
   out.reserve(out.size() + text.size());
   for (char c : text) {
     out.push_back(c);

@@ -1,9 +1,10 @@
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
+#include <QSortFilterProxyModel>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -11,10 +12,12 @@
 #include "campaign/campaign_journal.h"
 #include "tests/support/window_state.h"
 #include "tests/ui/main_window_fixture.h"
+#include "ui/overview/overview_window.h"
 
 using weathergen::CampaignJournal;
 using weathergen::JournalRun;
 using weathergen::OutcomeKind;
+using weathergen::OverviewWindow;
 using weathergen::UserMessage;
 using weathergen::testing::AsCliReport;
 using weathergen::testing::BundledDatabase;
@@ -23,7 +26,6 @@ using weathergen::testing::MainWindowOnFixture;
 using weathergen::testing::MildMonthRow;
 using weathergen::testing::RunProgram;
 using weathergen::testing::StateText;
-using weathergen::testing::TemporaryFolder;
 using weathergen::testing::TerrainRows;
 
 namespace {
@@ -98,6 +100,14 @@ std::filesystem::path CampaignWithOneRun(MainWindowOnFixture& fixture, const cha
   return file;
 }
 
+// The overview window of the program, once it was made.
+OverviewWindow* FindOverview() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* overview = qobject_cast<OverviewWindow*>(widget)) return overview;
+  }
+  return nullptr;
+}
+
 QStringList RecentMenuFiles(const MainWindowOnFixture& fixture) {
   QStringList files;
   for (const QAction* action : fixture.Find<QMenu>("menu_recent_campaigns")->actions()) {
@@ -114,8 +124,6 @@ class CampaignActionsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase();
-  void init();
   void everyPressOfANewCampaignIsJournaled();
   void openingRestoresTheLastRunAndCarriesOnAsTheCommandLine_data();
   void openingRestoresTheLastRunAndCarriesOnAsTheCommandLine();
@@ -126,20 +134,7 @@ class CampaignActionsTest : public QObject {
   void refusedJournalLeavesTheWindowAsItWas();
   void runThatCannotBeJournaledLeavesTheWindowAsItWas();
   void campaignOfAnotherClimateLeavesTheWindowAsItWas();
-
- private:
-  TemporaryFolder settings_folder_;
 };
-
-void CampaignActionsTest::initTestCase() {
-  // The recent list goes to a settings file of the test's own.
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                     PathText(settings_folder_.path()));
-}
-
-void CampaignActionsTest::init() {
-  QSettings(QSettings::NativeFormat, QSettings::UserScope, "weathergen", "weathergen").clear();
-}
 
 void CampaignActionsTest::everyPressOfANewCampaignIsJournaled() {
   MainWindowOnFixture fixture(BundledDatabase{});
@@ -243,8 +238,10 @@ void CampaignActionsTest::historyShowsAStoredRunWithoutChangingTheNextOne() {
   QVERIFY(campaign.Load());
   QVERIFY(plain.Load());
   QVERIFY(campaign.ShowAndActivate());
+  campaign.TypeInto("ef_days", "12");
   CampaignWithOneRun(campaign, "c.wgcampaign", 1);
   const QString first = campaign.ReportBoxText();
+  campaign.TypeInto("ef_days", "20");
   campaign.GenerateWithSeed(2);
   const std::string state = StateText(campaign.window.form().weather());
 
@@ -255,12 +252,20 @@ void CampaignActionsTest::historyShowsAStoredRunWithoutChangingTheNextOne() {
   QCOMPARE(campaign.ReportBoxText(), first);
   QVERIFY(campaign.RunStatus().contains("Run 1"));
   QCOMPARE(StateText(campaign.window.form().weather()), state);
-  // Saving takes the run shown.
+  // Its days in the overview, and saving takes the run shown.
+  const OverviewWindow* overview = FindOverview();
+  QVERIFY(overview != nullptr);
+  QVERIFY(overview->isVisible());
+  QCOMPARE(overview->sorted_days().rowCount(), 12);
   QVERIFY(campaign.Action("action_copy_report")->isEnabled());
 
   // The next run carries on from run 2, as a window without a campaign does.
   campaign.GenerateWithSeed(3);
-  for (const std::uint32_t seed : {1u, 2u, 3u}) plain.GenerateWithSeed(seed);
+  plain.TypeInto("ef_days", "12");
+  plain.GenerateWithSeed(1);
+  plain.TypeInto("ef_days", "20");
+  plain.GenerateWithSeed(2);
+  plain.GenerateWithSeed(3);
   QCOMPARE(campaign.ReportBoxText(), plain.ReportBoxText());
 
   // Cancelling the list shows nothing.

@@ -24,16 +24,31 @@ MessageSink RecordingSink(std::vector<SentMessage>& messages) {
 MainWindowOnFixture::MainWindowOnFixture(const std::string& rows)
     : fixture_database(std::in_place, SchemaSql() + rows),
       database_path(fixture_database->path()),
-      window(RecordingSink(messages), AnsweringDialogs()) {}
+      settings_path(folder.path() / "settings.ini"),
+      window(RecordingSink(messages), AnsweringDialogs(), Settings()) {}
 
 MainWindowOnFixture::MainWindowOnFixture(const BundledDatabase& bundled)
     : database_path(folder.path() / bundled.folder_name / "VRD_Wthr.mdb"),
-      window(RecordingSink(messages), AnsweringDialogs()) {
+      settings_path(folder.path() / "settings.ini"),
+      window(RecordingSink(messages), AnsweringDialogs(), Settings()) {
   std::filesystem::create_directories(database_path.parent_path());
   std::filesystem::copy_file(WEATHERGEN_BUNDLED_DATABASE, database_path);
 }
 
+std::unique_ptr<QSettings> MainWindowOnFixture::Settings() const {
+  return std::make_unique<QSettings>(QString::fromStdString(settings_path.string()),
+                                     QSettings::IniFormat);
+}
+
 MainWindowDialogs MainWindowOnFixture::AnsweringDialogs() {
+  ClimateDialogs climate;
+  climate.choose_file_to_open = [this](QWidget*, const QString&) { return climate_file_answer; };
+  climate.choose_file_to_save = [this](QWidget*, const QString&, const QString&) {
+    return climate_file_answer;
+  };
+  climate.confirm = [this](QWidget*, const QString&) { return confirm_answer; };
+  climate.show_check = [this](QWidget*, const std::string& path, const ClimateProblems&,
+                              const QString&) { shown_checks.push_back(path); };
   MainWindowDialogs dialogs{
       [this](QWidget*, const QString&, const QStringList& file_types) {
         offered_file_types = file_types;
@@ -43,7 +58,8 @@ MainWindowDialogs MainWindowOnFixture::AnsweringDialogs() {
         suggested_seed = suggested;
         return seed_answer;
       },
-      [this](QWidget*, QPrinter& printer) { return printer_answer && printer_answer(printer); }};
+      [this](QWidget*, QPrinter& printer) { return printer_answer && printer_answer(printer); },
+      std::move(climate)};
   dialogs.campaign.choose_new_file = [this](QWidget*) { return campaign_file_answer; };
   dialogs.campaign.choose_file_to_open = [this](QWidget*) { return campaign_file_answer; };
   dialogs.campaign.choose_run = [this](QWidget*, const QString&,

@@ -70,10 +70,17 @@ class MainWindowOnFixture {
   QString campaign_file_answer;
   std::optional<std::int64_t> campaign_run_answer;
   std::vector<JournalRun> offered_runs;
+  // The climate dialogs' answers: the file picked (empty: cancelled), yes or no to a question;
+  // and the paths whose check lists were shown.
+  QString climate_file_answer;
+  bool confirm_answer = false;
+  std::vector<std::string> shown_checks;
+  std::filesystem::path settings_path;  ///< the window's settings, an INI file in `folder`
   MainWindow window;
 
  private:
   MainWindowDialogs AnsweringDialogs();
+  std::unique_ptr<QSettings> Settings() const;
 };
 
 /// The text of the report box as weathergen-cli writes a report: UTF-8, CR LF line ends.

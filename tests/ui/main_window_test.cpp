@@ -81,7 +81,7 @@ void MainWindowTest::formSitsUnchangedBetweenMenuBarAndStatusLine() {
 
   QStringList menus;
   for (const QAction* menu : window.menuBar()->actions()) menus << menu->text();
-  QCOMPARE(menus, QStringList({"&File", "&Edit", "&Run", "&Campaign", "&Help"}));
+  QCOMPARE(menus, QStringList({"&File", "&Edit", "&View", "&Run", "&Campaign", "&Tools", "&Help"}));
 }
 
 void MainWindowTest::menusHoldTheirActions_data() {
@@ -119,6 +119,21 @@ void MainWindowTest::menusHoldTheirActions_data() {
       << "menu_run"
       << "action_generate_with_seed"
       << "Generate With &Seed..." << QKeySequence() << "0 to 4294967295";
+  QTest::addRow("open climate database")
+      << "menu_file"
+      << "action_open_climate"
+      << "&Open Climate Database..." << QKeySequence() << "climate check";
+  QTest::addRow("new climate from bundled")
+      << "menu_file"
+      << "action_new_climate"
+      << "&New Climate From Bundled..." << QKeySequence() << "bundled climate database";
+  QTest::addRow("overview") << "menu_view"
+                            << "action_overview"
+                            << "&Overview" << QKeySequence("Ctrl+T") << "at a glance";
+  QTest::addRow("check climate database")
+      << "menu_tools"
+      << "action_check_climate"
+      << "&Check Climate Database..." << QKeySequence() << "what is wrong";
   QTest::addRow("about") << "menu_help"
                          << "action_about"
                          << "&About" << QKeySequence() << "version";
