@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -16,6 +17,23 @@ namespace {
 
 // An entry is found at a line break and its block ends with the separator's last one.
 static_assert(kDaySeparator.starts_with('\r') && kDaySeparator.ends_with("\r\n"));
+
+// The first CR or LF at or after `at`, or `size`. Both are below every printable character, so
+// four units at a time are passed with one test for a unit below 14, which is exact for units
+// below 0x8000 and leaves the others, never a break, to the unit by unit test.
+qsizetype NextLineBreak(const char16_t* units, qsizetype at, qsizetype size) {
+  constexpr std::uint64_t kFourteens = 0x000E'000E'000E'000Eu;
+  constexpr std::uint64_t kHighBits = 0x8000'8000'8000'8000u;
+  for (;; ++at) {
+    for (; at + 4 <= size; at += 4) {
+      std::uint64_t four;
+      std::memcpy(&four, units + at, sizeof four);
+      if (((four - kFourteens) & ~four & kHighBits) != 0) break;
+    }
+    if (at == size) return size;
+    if (units[at] == u'\r' || units[at] == u'\n') return at;
+  }
+}
 
 }  // namespace
 
@@ -36,9 +54,7 @@ QString ReportBoxText(std::string_view report) {
   qsizetype copied = 0;
   qsizetype entry_end = -1;
   for (qsizetype at = 0;; ++at) {
-    // Both breaks are below every printable character: one comparison passes most of the text,
-    // which is then moved a line at a time.
-    while (at < size && (units[at] > u'\r' || (units[at] != u'\r' && units[at] != u'\n'))) ++at;
+    at = NextLineBreak(units, at, size);
     if (written != copied) {
       std::memmove(units + written, units + copied, static_cast<std::size_t>(at - copied) * 2);
     }
