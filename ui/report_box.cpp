@@ -73,20 +73,18 @@ QString ReportBoxText(std::string_view report) {
 void PutReportIntoBox(QPlainTextEdit& box, std::string_view report) {
   const QString text = ReportBoxText(report);
 
-  // The text goes into a document of its own before the box sees it: filling the box's own
-  // document would adjust every cursor on it at each block and then set the whole text's format
-  // once more. The new one takes the settings the box gave its document (font, tab stops,
-  // margin) and the same owner, which deletes it when the next one replaces it.
+  // The text goes into a new document, not the one the box has: filling that one would adjust
+  // every cursor on it at each block, the box's text control would then set the whole text's
+  // format once more, and its end would be laid out anew. The new one takes the settings the box
+  // gave its document (font, tab stops, margin) and the same owner, which deletes it when the
+  // next one replaces it. The box takes it empty, so that its layout sees the text once, as one
+  // change, and lays out no more of it than the box shows.
   QTextDocument& previous = *box.document();
+  const bool undo_redo = previous.isUndoRedoEnabled();
   auto* document = new QTextDocument(previous.parent());
   document->setDefaultFont(previous.defaultFont());
   document->setDefaultTextOption(previous.defaultTextOption());
   document->setDocumentMargin(previous.documentMargin());
-  document->setUndoRedoEnabled(false);
-  // Laid out by nobody while it is filled: the layout comes after, and sees it all at once.
-  document->setPlainText(text);
-  document->setUndoRedoEnabled(previous.isUndoRedoEnabled());
-  document->setModified(false);
   auto* layout = new QPlainTextDocumentLayout(document);
   if (const auto* previous_layout =
           qobject_cast<const QPlainTextDocumentLayout*>(previous.documentLayout())) {
@@ -94,6 +92,11 @@ void PutReportIntoBox(QPlainTextEdit& box, std::string_view report) {
   }
   document->setDocumentLayout(layout);
   box.setDocument(document);
+  document->setUndoRedoEnabled(false);
+  document->setPlainText(text);
+  document->setUndoRedoEnabled(undo_redo);
+  document->setModified(false);
+  box.moveCursor(QTextCursor::Start);
 
   // The layout counts a block it has not laid out yet as one line, which would leave the scroll
   // range short by the lines of every entry below the view. No CR is left in `text`, so the
