@@ -290,7 +290,10 @@ int RunCli(const std::vector<std::string>& args, const CliEnvironment& environme
     }
   }
   MersenneRandom random(seed);
-  return WriteOutcome(Generate(source, weather, random, inputs), options, run, inputs,
+  // The text format writes the report alone: its days as data would be built for nothing.
+  const DayData day_data =
+      options.format == OutputFormat::kText ? DayData::kTextOnly : DayData::kRecorded;
+  return WriteOutcome(Generate(source, weather, random, inputs, day_data), options, run, inputs,
                       environment, out, err);
 }
 

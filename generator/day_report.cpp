@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "weather_db/number_text.h"
 
@@ -20,7 +21,8 @@ const char* RecordPart(const RunState& run) {
 
 void AppendDayNumber(DayContext& day) {
   RunState& run = day.run;
-  DayRecord& entry = run.records.days.emplace_back();
+  std::vector<DayRecord>& days = run.records.days;
+  DayRecord& entry = run.keep_records || days.empty() ? days.emplace_back() : days.back();
   entry.day = run.day;
   entry.text.offset = run.report.size();
   AppendNumText(run.report, run.day);

@@ -57,15 +57,16 @@ bool RunDay(DayContext& day) {
 }  // namespace
 
 RunOutcome Generate(DataSource& source, WeatherState& weather, RandomSource& random,
-                    const GenerateInputs& inputs) {
+                    const GenerateInputs& inputs, DayData day_data) {
   RunState run;
+  run.keep_records = day_data == DayData::kRecorded;
   DayContext day{weather, run, source, random, inputs, TrimBlanks(inputs.terrain_text)};
   try {
     run.day_count = ToInt16(LeadingNumber(inputs.days_text));
     // Room for the whole report from the start, so that a long run never copies what it has
     // written; pages the report does not reach are never touched.
-    if (run.day_count > 0) {
-      run.report.reserve(static_cast<std::size_t>(run.day_count) * 256);
+    if (run.day_count > 0) run.report.reserve(static_cast<std::size_t>(run.day_count) * 256);
+    if (run.day_count > 0 && run.keep_records) {
       // At most one record and one new description a day: neither list ever moves what it
       // holds, and room the run does not use is never touched.
       run.records.days.reserve(static_cast<std::size_t>(run.day_count));
@@ -79,6 +80,7 @@ RunOutcome Generate(DataSource& source, WeatherState& weather, RandomSource& ran
   } catch (const WeatherError& error) {
     return error;
   }
+  if (!run.keep_records) run.records = {};
   return Report{std::move(run.report), std::move(run.records)};
 }
 

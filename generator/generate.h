@@ -36,8 +36,12 @@ struct BaselineFailure {};
 /// One of a run's three ends: the report, the baseline failure, or an error raised while strict.
 using RunOutcome = std::variant<Report, BaselineFailure, WeatherError>;
 
+/// Whether a run's report carries its days as data, or only its text.
+enum class DayData { kRecorded, kTextOnly };
+
 /// One Generate run over the days of the inputs. `weather` is the caller's, kept between runs.
+/// With DayData::kTextOnly the report's records are empty; its text is the same.
 RunOutcome Generate(DataSource& source, WeatherState& weather, RandomSource& random,
-                    const GenerateInputs& inputs);
+                    const GenerateInputs& inputs, DayData day_data = DayData::kRecorded);
 
 }  // namespace weathergen

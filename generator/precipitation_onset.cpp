@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "generator/dice.h"
 #include "generator/effect_lines.h"
@@ -98,7 +99,12 @@ void Describe(DayContext& day, bool phenomenon) {
   StepScratch& scratch = day.run.scratch;
   ErrorPolicy& policy = day.policy();
   std::string& text = weather.precip_text;
-  PrecipOnset& onset = day.run.records.descriptions.emplace_back().onset;
+  std::vector<PrecipDescription>& descriptions = day.run.records.descriptions;
+  PrecipDescription& description = day.run.keep_records || descriptions.empty()
+                                        ? descriptions.emplace_back()
+                                        : descriptions.back();
+  if (!day.run.keep_records) description.continuations.clear();
+  PrecipOnset& onset = description.onset;
   onset.phenomenon = phenomenon;
 
   text.clear();

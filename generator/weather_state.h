@@ -83,6 +83,9 @@ struct RunState {
   StepScratch scratch;
   std::string query_buffer;  ///< where each lookup text is built, its room kept from day to day
   DayRecords records;        ///< the entries written so far, and the descriptions they show
+  /// False for a run that returns no records: the last record and description are then filled
+  /// again in place each day, so that a long run holds two, not one a day.
+  bool keep_records = true;
 
   /// The record of the entry being written, opened by its day number and filled piece by piece
   /// in place. A day step run on its own, without a day number, gets one opened for it.

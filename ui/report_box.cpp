@@ -1,10 +1,13 @@
 #include "ui/report_box.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "generator/day_report.h"
@@ -12,60 +15,101 @@
 namespace weathergen {
 namespace {
 
-// A line break inside a text block, in UTF-8.
-constexpr std::string_view kLineSeparator = "\xE2\x80\xA8";
-
 // An entry is found at a line break and its block ends with the separator's last one.
 static_assert(kDaySeparator.starts_with('\r') && kDaySeparator.ends_with("\r\n"));
 
-bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
+// The first CR or LF at or after `at`, or `size`. Both are below every printable character, so
+// four units at a time are passed with one test for a unit below 14, which is exact for units
+// below 0x8000 and leaves the others, never a break, to the unit by unit test.
+qsizetype NextLineBreak(const char16_t* units, qsizetype at, qsizetype size) {
+  constexpr std::uint64_t kFourteens = 0x000E'000E'000E'000Eu;
+  constexpr std::uint64_t kHighBits = 0x8000'8000'8000'8000u;
+  for (;; ++at) {
+    for (; at + 4 <= size; at += 4) {
+      std::uint64_t four;
+      std::memcpy(&four, units + at, sizeof four);
+      if (((four - kFourteens) & ~four & kHighBits) != 0) break;
+    }
+    if (at == size) return size;
+    if (units[at] == u'\r' || units[at] == u'\n') return at;
+  }
+}
 
 }  // namespace
 
 QString ReportBoxText(std::string_view report) {
-  std::string text;
-  // Each line break inside an entry grows by a byte or two; one day line is some 25 bytes.
-  text.reserve(report.size() + report.size() / 8);
-  std::size_t copied = 0;
-  std::size_t entry_end = std::string_view::npos;
-  for (std::size_t at = 0; at < report.size();) {
-    if (!IsLineBreak(report[at])) {
-      ++at;
-      continue;
+  // Converted whole first, then its line breaks rewritten in place: an ASCII character stays
+  // one UTF-16 unit, so the breaks and the separator are where they were in the report, and the
+  // text only ever shrinks (CR LF becomes one unit).
+  QString text = QString::fromUtf8(report.data(), static_cast<qsizetype>(report.size()));
+  const qsizetype size = text.size();
+  char16_t* const units = reinterpret_cast<char16_t*>(text.data());
+  const auto separator_at = [&](qsizetype at) {
+    if (size - at < static_cast<qsizetype>(kDaySeparator.size())) return false;
+    return std::equal(
+        kDaySeparator.begin(), kDaySeparator.end(), units + at,
+        [](char ascii, char16_t unit) { return unit == static_cast<char16_t>(ascii); });
+  };
+  qsizetype written = 0;
+  qsizetype copied = 0;
+  qsizetype entry_end = -1;
+  for (qsizetype at = 0;; ++at) {
+    at = NextLineBreak(units, at, size);
+    if (written != copied) {
+      std::memmove(units + written, units + copied, static_cast<std::size_t>(at - copied) * 2);
     }
-    text.append(report.substr(copied, at - copied));
-    if (report.substr(at).starts_with(kDaySeparator)) entry_end = at + kDaySeparator.size();
-    const std::size_t length = report.substr(at).starts_with("\r\n") ? 2 : 1;
-    at += length;
+    written += at - copied;
+    if (at == size) break;
+    if (separator_at(at)) entry_end = at + static_cast<qsizetype>(kDaySeparator.size());
+    if (units[at] == u'\r' && at + 1 < size && units[at + 1] == u'\n') ++at;
+    copied = at + 1;
     // Only an entry's end starts a block: the document pays far more per block than per character.
-    if (at == entry_end) {
-      text += '\n';
-    } else {
-      text += kLineSeparator;
-    }
-    copied = at;
+    units[written++] = copied == entry_end ? u'\n' : char16_t{QChar::LineSeparator};
   }
-  text.append(report.substr(copied));
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  text.truncate(written);
+  return text;
 }
 
 void PutReportIntoBox(QPlainTextEdit& box, std::string_view report) {
   const QString text = ReportBoxText(report);
-  box.setPlainText(text);
+
+  // The text goes into a new document, not the one the box has: filling that one would adjust
+  // every cursor on it at each block, the box's text control would then set the whole text's
+  // format once more, and its end would be laid out anew. The new one takes the settings the box
+  // gave its document (font, tab stops, margin) and the same owner, which deletes it when the
+  // next one replaces it. The box takes it empty, so that its layout sees the text once, as one
+  // change, and lays out no more of it than the box shows.
+  QTextDocument& previous = *box.document();
+  const bool undo_redo = previous.isUndoRedoEnabled();
+  auto* document = new QTextDocument(previous.parent());
+  document->setDefaultFont(previous.defaultFont());
+  document->setDefaultTextOption(previous.defaultTextOption());
+  document->setDocumentMargin(previous.documentMargin());
+  auto* layout = new QPlainTextDocumentLayout(document);
+  if (const auto* previous_layout =
+          qobject_cast<const QPlainTextDocumentLayout*>(previous.documentLayout())) {
+    layout->setCursorWidth(previous_layout->cursorWidth());
+  }
+  document->setDocumentLayout(layout);
+  box.setDocument(document);
+  document->setUndoRedoEnabled(false);
+  document->setPlainText(text);
+  document->setUndoRedoEnabled(undo_redo);
+  document->setModified(false);
+  box.moveCursor(QTextCursor::Start);
 
   // The layout counts a block it has not laid out yet as one line, which would leave the scroll
   // range short by the lines of every entry below the view. No CR is left in `text`, so the
   // document holds it character for character and each block's span of it gives its lines.
-  QTextDocument& document = *box.document();
-  const QStringView all(text);
-  for (QTextBlock block = document.firstBlock(); block.isValid(); block = block.next()) {
-    const QStringView lines = all.mid(block.position(), block.length() - 1);
-    const auto separators = std::count(lines.begin(), lines.end(), QChar(QChar::LineSeparator));
+  const QChar* at = text.constData();
+  for (QTextBlock block = document->firstBlock(); block.isValid(); block = block.next()) {
+    const qsizetype length = block.length() - 1;
+    const auto separators = std::count(at, at + length, QChar(QChar::LineSeparator));
     block.setLineCount(static_cast<int>(separators) + 1);
+    at += length + 1;
   }
   // New line counts send no signal, and the box sets its scroll bars only on this one.
-  QAbstractTextDocumentLayout& layout = *document.documentLayout();
-  emit layout.documentSizeChanged(layout.documentSize());
+  emit layout->documentSizeChanged(layout->documentSize());
 }
 
 void ShowReportEntry(QPlainTextEdit& box, int entry_index) {

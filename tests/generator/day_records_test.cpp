@@ -10,6 +10,7 @@
 #include "generator/random_source.h"
 #include "tests/support/entry_parser.h"
 #include "tests/support/step_harness.h"
+#include "tests/support/window_state.h"
 
 namespace weathergen {
 namespace {
@@ -111,11 +112,11 @@ class DayRecordsTest : public ::testing::TestWithParam<RecordsRun> {
     inputs_.month_text = MonthEntry(source_, run.month);
   }
 
-  // A run of `days` days from a fresh state, and the state it leaves.
-  Report Run(int days, WeatherState& weather) {
+  // A run of `days` days from `weather`, and the state it leaves.
+  Report Run(int days, WeatherState& weather, DayData day_data = DayData::kRecorded) {
     inputs_.days_text = std::to_string(days);
     MersenneRandom random(GetParam().seed);
-    RunOutcome outcome = Generate(source_, weather, random, inputs_);
+    RunOutcome outcome = Generate(source_, weather, random, inputs_, day_data);
     if (auto* report = std::get_if<Report>(&outcome)) return std::move(*report);
     ADD_FAILURE() << ReportOf(outcome);
     return {};
@@ -273,6 +274,21 @@ TEST_P(DayRecordsTest, RunShowsWhatItsRowIsAbout) {
   EXPECT_EQ(found & GetParam().features, GetParam().features);
   if (GetParam().features == 0) {
     EXPECT_EQ(found & kPrecipitation, 0u);
+  }
+}
+
+// A run for its text alone fills one record and one description again and again: what it writes
+// and leaves must not depend on it, run after run.
+TEST_P(DayRecordsTest, TextOnlyRunsWriteTheSameReportsAndLeaveTheSameState) {
+  WeatherState recorded_weather;
+  WeatherState text_only_weather;
+  for (const int days : {GetParam().days, 45}) {
+    const Report recorded = Run(days, recorded_weather);
+    const Report text_only = Run(days, text_only_weather, DayData::kTextOnly);
+    EXPECT_EQ(text_only.text, recorded.text);
+    EXPECT_EQ(testing::StateText(text_only_weather), testing::StateText(recorded_weather));
+    EXPECT_TRUE(text_only.records.days.empty());
+    EXPECT_TRUE(text_only.records.descriptions.empty());
   }
 }
 

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -82,6 +83,7 @@ class ReportBoxTest : public QObject {
   void copyPutsTheLinesOnTheClipboard();
   void showEntryPutsItsFirstLineAtTheTop_data();
   void showEntryPutsItsFirstLineAtTheTop();
+  void eachRunKeepsTheBoxSettingsAndDropsEdits();
 
  private:
   static void AddReports();
@@ -346,6 +348,45 @@ void ReportBoxTest::showEntryPutsItsFirstLineAtTheTop() {
            top.block().text().section(QChar(QChar::LineSeparator),
                                       line - top.block().firstLineNumber(),
                                       line - top.block().firstLineNumber()));
+}
+
+// The box's own settings outlive its text: each run's report replaces the text, the user's edits
+// and their undo steps, and nothing of the run before stays behind.
+void ReportBoxTest::eachRunKeepsTheBoxSettingsAndDropsEdits() {
+  QPlainTextEdit box;
+  box.setLineWrapMode(QPlainTextEdit::NoWrap);
+  QFont font = box.font();
+  font.setPointSize(font.pointSize() + 3);
+  box.setFont(font);
+  box.setTabStopDistance(37);
+  box.resize(320, 200);
+  box.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&box));
+  const QByteArray first = Entry(" 1.) Sunny, High = 75, Low = 60\r\n  Wind Speed:  5");
+  const QByteArray second = Entry(" 1.) Foggy, High = 50, Low = 44\r\n\tWind Speed:  2");
+
+  PutReportIntoBox(box, first.toStdString());
+  const QPointer<QTextDocument> first_document = box.document();
+  box.moveCursor(QTextCursor::End);
+  QTest::keyClicks(&box, "a note");
+  QVERIFY(box.toPlainText().endsWith("a note"));
+  QVERIFY(box.document()->isUndoAvailable());
+  QVERIFY(box.document()->isModified());
+
+  PutReportIntoBox(box, second.toStdString());
+  QCOMPARE(box.toPlainText(), QString::fromUtf8(second).remove('\r'));
+  QVERIFY(!box.document()->isUndoAvailable());
+  QVERIFY(!box.document()->isModified());
+  QVERIFY(first_document.isNull() || first_document == box.document());
+  QCOMPARE(box.tabStopDistance(), 37.0);
+  QCOMPARE(box.document()->defaultFont(), font);
+  QCOMPARE(box.document()->defaultTextOption().wrapMode(), QTextOption::NoWrap);
+  QCOMPARE(box.textCursor().position(), 0);
+  // Still editable, and its edits can be undone again.
+  QTest::keyClicks(&box, "x");
+  QVERIFY(box.toPlainText().startsWith("x 1.)"));
+  box.undo();
+  QCOMPARE(box.toPlainText(), QString::fromUtf8(second).remove('\r'));
 }
 
 QTEST_MAIN(ReportBoxTest)

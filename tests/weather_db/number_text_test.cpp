@@ -24,6 +24,8 @@ TEST(NumText, BlankBeforeNonNegativeMinusBeforeNegative) {
       {"negative", -12, "-12"},
       {"int16 max", 32767, " 32767"},
       {"int16 min", -32768, "-32768"},
+      {"int max", std::numeric_limits<int>::max(), " 2147483647"},
+      {"int min", std::numeric_limits<int>::min(), "-2147483648"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(NumText(c.number), c.text) << c.name;
