@@ -13,9 +13,9 @@ std::int32_t GetBaseline(DayContext& day) {
     const bool again = day.QueryFromInputs(day.input_queries.baseline, [&] {
       // The month list shows the month number in the first two characters of each entry.
       const std::string_view entry = day.inputs.month_text;
-      return std::string((day.NewQuery() << "SELECT * FROM BASELINE WHERE month = "
-                                         << TrimBlanks(entry.substr(0, 2)))
-                             .text());
+      return (day.NewQuery() << "SELECT * FROM BASELINE WHERE month = "
+                             << TrimBlanks(entry.substr(0, 2)))
+          .Text();
     });
     // The same row as on an earlier day gives the same figures: read once, each stored as it is
     // read, so that a failing read leaves those before it stored.

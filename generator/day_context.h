@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "generator/generate.h"
+#include "weather_db/number_text.h"
 #include "weather_db/query_text.h"
 
 namespace weathergen {
@@ -64,22 +65,38 @@ struct DayContext {
   KeptLeadingNumber terrain_temperature_number = {};
   KeptLeadingNumber terrain_wind_number = {};
 
+  /// True while sql_text is due to be the text of the last lookup, which the data source holds.
+  bool sql_text_due = false;
+
+  /// A run's context ends with the run, a step's with the step: sql_text is written then.
+  ~DayContext() { WriteSqlText(); }
+
+  /// Writes the text of the last lookup into sql_text where it is due. Nothing reads it while a
+  /// run goes on, so a run writes it once, not once a lookup.
+  void WriteSqlText() {
+    if (!sql_text_due) return;
+    weather.sql_text = source.record_source();
+    sql_text_due = false;
+  }
+
   ErrorPolicy& policy() { return run.policy; }
 
   /// A lookup text to build, in the run's buffer: the previous one is gone once this is made.
-  QueryText NewQuery() { return QueryText(run.query_buffer, run.query_parameters); }
+  QueryText NewQuery() { return QueryText(run.written_query); }
 
   /// A lookup's first three operations: store the query in sql_text, set it as the record
   /// source, refresh.
   void Query(std::string_view text) {
+    sql_text_due = false;
     policy().Op([&] { weather.sql_text.assign(text); });
     policy().Op([&] { source.SetRecordSource(weather.sql_text); });
     policy().Op([&] { source.Refresh(); });
   }
-  /// The same, handing the data source the parameterized form built with the text.
+  /// The same for a written lookup, which the data source takes as it is written: the held
+  /// tables answer it without its text, and sql_text is written from it when it is due.
   void Query(const QueryText& text) {
-    policy().Op([&] { weather.sql_text.assign(text.text()); });
-    policy().Op([&] { source.SetRecordSource(weather.sql_text, *text.parameterized()); });
+    policy().Op([&] { sql_text_due = true; });
+    policy().Op([&] { source.TakeRecordSource(text.written()); });
     policy().Op([&] { source.Refresh(); });
   }
 
@@ -89,6 +106,7 @@ struct DayContext {
   template <class Build>
   bool QueryFromInputs(InputQuery& query, Build&& build) {
     if (query.text.empty()) query.text = std::forward<Build>(build)();
+    sql_text_due = false;
     policy().Op([&] { weather.sql_text.assign(query.text); });
     policy().Op([&] { source.SetRecordSource(weather.sql_text); });
     bool again = false;
@@ -116,10 +134,9 @@ struct DayContext {
   /// `input_queries`) for the rest of the run.
   void QueryTerrain(InputQuery& query, std::string_view column) {
     QueryFromInputs(query, [&] {
-      return std::string((NewQuery()
-                          << "SELECT " << column << " FROM TERRAIN_EFFECTS WHERE terrain_type = '"
-                          << Quoted{terrain} << "'")
-                             .text());
+      return (NewQuery() << "SELECT " << column << " FROM TERRAIN_EFFECTS WHERE terrain_type = '"
+                         << Quoted{terrain} << "'")
+          .Text();
     });
   }
 };

@@ -35,7 +35,7 @@ PrecipContinuation& RecordContinuation(RunState& run, bool change) {
 void ChangeType(DayContext& day) {
   WeatherState& weather = day.weather;
   const DataSource& source = day.source;
-  weather.precip_type = source.Field(2).AsText();
+  source.Field(2).AssignTextTo(weather.precip_type);
   weather.precip_min_temp = source.Field(3).AsInt16();
   weather.precip_max_temp = source.Field(4).AsInt16();
   weather.continue_chance = source.Field(5).AsInt16();

@@ -42,7 +42,7 @@ bool LookUpType(DayContext& day) {
                              << " AND not_allowed NOT LIKE '*" << Quoted{day.terrain} << "*'");
     day.policy().SwitchLenient();
     day.policy().Read(day.source, 2,
-                      [&](const FieldValue& type) { weather.precip_type = type.AsText(); });
+                      [&](const FieldValue& type) { type.AssignTextTo(weather.precip_type); });
     ++scratch.lookup_tries;
     if (scratch.lookup_tries >= kLookupTries) break;
     if (day.policy().last_error() != error_number::kNoCurrentRecord) break;
@@ -70,7 +70,7 @@ bool LookUpPhenomenon(DayContext& day) {
                            << Quoted{day.terrain}
                            << "' AND (dice_roll_low <= " << scratch.phenomenon_roll
                            << " AND dice_roll_high >= " << scratch.phenomenon_roll << ")");
-  return day.policy().Op([&] { day.weather.precip_type = day.source.Field(0).AsText(); });
+  return day.policy().Op([&] { day.source.Field(0).AssignTextTo(day.weather.precip_type); });
 }
 
 // The amount, duration and wind figures of the type. A read that fails leaves the value of the last successful one, from any earlier day.
@@ -83,10 +83,10 @@ void ReadEffects(DayContext& day) {
                            << Quoted{weather.precip_type} << "'");
   policy.Op([&] { scratch.amount_min = source.Field(1).AsInt16(); });
   policy.Op([&] { scratch.amount_max = source.Field(2).AsInt16(); });
-  policy.Op([&] { scratch.amount_unit = source.Field(3).AsText(); });
+  policy.Op([&] { source.Field(3).AssignTextTo(scratch.amount_unit); });
   policy.Op([&] { weather.duration_min = source.Field(4).AsInt16(); });
   policy.Op([&] { weather.duration_max = source.Field(5).AsInt16(); });
-  policy.Op([&] { weather.duration_unit = source.Field(6).AsText(); });
+  policy.Op([&] { source.Field(6).AssignTextTo(weather.duration_unit); });
   policy.Op([&] { scratch.wind_min = source.Field(12).AsInt16(); });
   policy.Op([&] { scratch.wind_max = source.Field(13).AsInt16(); });
 }
@@ -148,8 +148,8 @@ void Describe(DayContext& day, bool phenomenon) {
     const EffectLine& line = kEffectLines[index];
     // A null text fails the whole line, label included.
     policy.Op([&] {
-      const std::string& effect =
-          onset.effects[index].emplace(day.source.Field(line.column).AsText());
+      const std::string_view effect = day.source.Field(line.column).TextOf(day.run.text_room);
+      if (day.run.keep_records) onset.effects[index].emplace(effect);
       text.append("\r\n\t\t").append(line.label).append(effect);
     });
   }

@@ -80,7 +80,7 @@ void CorrectForTerrain(DayContext& day) {
   std::string& temperature_text = day.run.scratch.terrain_temperature_text;
 
   day.QueryTerrain(day.input_queries.terrain_temperature, "temperature");
-  policy.Op([&] { temperature_text = day.source.Field(0).AsText(); });
+  policy.Op([&] { day.source.Field(0).AssignTextTo(temperature_text); });
 
   if (temperature_text.empty() || temperature_text.front() != '*') {
     policy.Op([&] {

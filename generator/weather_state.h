@@ -81,7 +81,8 @@ struct RunState {
   Int16 wind_chill = 0;
   ErrorPolicy policy;  ///< holds `lenient` and `last_error`
   StepScratch scratch;
-  std::string query_buffer;  ///< where each lookup text is built, its room kept from day to day
+  WrittenQuery written_query;  ///< where each lookup is written, its room kept from day to day
+  std::string text_room;     ///< where a number read as a text is written, its room kept
   DayRecords records;        ///< the entries written so far, and the descriptions they show
   /// False for a run that returns no records: the last record and description are then filled
   /// again in place each day, so that a long run holds two, not one a day.
@@ -93,7 +94,6 @@ struct RunState {
     if (records.days.empty()) records.days.emplace_back();
     return records.days.back();
   }
-  ParameterizedQuery query_parameters;  ///< the lookup text's parameterized form, beside it
 };
 
 }  // namespace weathergen

@@ -22,7 +22,7 @@ void RollTerrainWind(DayContext& day) {
   const std::string& wind_text = run.scratch.terrain_wind_text;
 
   day.QueryTerrain(day.input_queries.terrain_wind, "wind_speed");
-  policy.Op([&] { run.scratch.terrain_wind_text = day.source.Field(0).AsText(); });
+  policy.Op([&] { day.source.Field(0).AssignTextTo(run.scratch.terrain_wind_text); });
   run.wind_speed = 0;
 
   if (wind_text.empty() || wind_text.front() != '*') {

@@ -173,12 +173,20 @@ void DataSource::SetTablesInMemory(bool in_memory) {
 // Assigned into the kept text, whose buffer then serves every lookup of a run.
 void DataSource::SetRecordSource(std::string_view query) {
   record_source_.assign(query);
-  given_parameterized_ = nullptr;
+  record_source_text_due_ = false;
 }
 
-void DataSource::SetRecordSource(std::string_view query, const ParameterizedQuery& parameterized) {
-  record_source_.assign(query);
-  given_parameterized_ = &parameterized;
+void DataSource::TakeRecordSource(WrittenQuery& written) {
+  std::swap(written_source_, written);
+  record_source_text_due_ = true;
+}
+
+const std::string& DataSource::record_source() const {
+  if (record_source_text_due_) {
+    written_source_.WriteText(record_source_);
+    record_source_text_due_ = false;
+  }
+  return record_source_;
 }
 
 DataSource::KeptResult DataSource::KeepResult() const {
@@ -234,9 +242,11 @@ void DataSource::Open() {
 
 void DataSource::Refresh() {
   if (connection_ == nullptr) Open();
-  // A caller's parameterized form stands for the record source it came with, this time only.
-  const ParameterizedQuery* parameterized = std::exchange(given_parameterized_, nullptr);
+  // A written query's parameterized form stands for its text, until another record source is set.
+  const ParameterizedQuery* parameterized =
+      record_source_text_due_ ? &written_source_.parameterized : nullptr;
   if (in_memory_ && RefreshFromMemory(parameterized)) return;
+  record_source();
   // Keyed by the text as given: its translation is a function of it alone, and would cost more
   // than the lookup it keys.
   const std::uint64_t hash = caching_ ? TextHash(record_source_) : 0;

@@ -47,10 +47,11 @@ class DataSource {
 
   /// The text of the query that the next refresh runs.
   void SetRecordSource(std::string_view query);
-  /// The same, with the text's parameterized form as ParameterizeComparisons gives it, so that a
-  /// refresh need not work it out; `parameterized` must stay unchanged until the refresh.
-  void SetRecordSource(std::string_view query, const ParameterizedQuery& parameterized);
-  const std::string& record_source() const { return record_source_; }
+  /// The same for a written query, whose content is taken: `written` is left with the room of
+  /// an earlier query to write the next one in. Its text is written only when record_source()
+  /// asks for it or SQLite has to answer it; the held tables answer it without.
+  void TakeRecordSource(WrittenQuery& written);
+  const std::string& record_source() const;
 
   /// Runs the record source; its result replaces the current one, positioned on its first row.
   /// On failure the previous result stays current.
@@ -119,7 +120,10 @@ class DataSource {
   void MakeResultCurrent(std::shared_ptr<const QueryResult> result);
 
   std::string database_name_;
-  std::string record_source_;
+  // The record source's text, or a written query whose text is not written yet.
+  mutable std::string record_source_;
+  mutable bool record_source_text_due_ = false;
+  WrittenQuery written_source_;
   sqlite3* connection_ = nullptr;
   std::uint64_t connection_number_ = 0;
   // The current result: rows of `cells_`, `width_` cells each, and the columns of a row in
@@ -145,8 +149,6 @@ class DataSource {
   TextKeyedTable<Statement> statements_;
   // The last record source that missed the cache, parameterized; its room is reused.
   ParameterizedQuery parameterized_;
-  // The caller's parameterized form of the record source, or null.
-  const ParameterizedQuery* given_parameterized_ = nullptr;
 };
 
 }  // namespace weathergen

@@ -13,10 +13,23 @@ double FieldValue::AsNumber() const {
 }
 
 std::string FieldValue::AsText() const {
+  std::string room;
+  return std::string(TextOf(room));
+}
+
+std::string_view FieldValue::TextOf(std::string& room) const {
   if (const auto* text = std::get_if<std::string>(&value_)) return *text;
-  if (const auto* number = std::get_if<double>(&value_)) return PlainNumberText(*number);
+  if (const auto* number = std::get_if<double>(&value_)) return room = PlainNumberText(*number);
   if (is_null()) throw WeatherError(error_number::kInvalidUseOfNull);
   throw WeatherError(error_number::kTypeMismatch);
+}
+
+void FieldValue::AssignTextTo(std::string& target) const {
+  if (const auto* text = std::get_if<std::string>(&value_)) {
+    target.assign(*text);
+    return;
+  }
+  target = AsText();
 }
 
 }  // namespace weathergen

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "int16_math.h"
@@ -26,6 +27,11 @@ class FieldValue {
   Int16 AsInt16() const { return ToInt16(AsNumber()); }
   /// The value as a text: numbers written plainly; null is 94; a blob is 13.
   std::string AsText() const;
+  /// The same text as a view, with no copy of a stored text: a number is written into `room`,
+  /// which the view then shows. Valid while the value and `room` stay unchanged.
+  std::string_view TextOf(std::string& room) const;
+  /// Assigns the value's text to `target`, reusing its room; `target` is unchanged on an error.
+  void AssignTextTo(std::string& target) const;
 
  private:
   using Storage = std::variant<std::monostate, double, std::string, Blob>;

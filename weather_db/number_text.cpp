@@ -80,8 +80,7 @@ void AppendNumText(std::string& text, int n) {
   // The blank goes before the digits in the same buffer: one append per number.
   char* const digits = n < 0 ? buffer : buffer + 1;
   const auto [end, status] = std::to_chars(digits, buffer + sizeof buffer, n);
-  // A few characters: pushed one by one, cheaper than a copy call for each number.
-  for (const char* c = buffer; c != end; ++c) text.push_back(*c);
+  text.append(buffer, end);
 }
 
 double LeadingNumber(std::string_view text) {

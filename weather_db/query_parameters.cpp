@@ -1,6 +1,7 @@
 #include "weather_db/query_parameters.h"
 
 #include <array>
+#include <charconv>
 
 namespace weathergen {
 namespace {
@@ -143,6 +144,21 @@ void ParameterizeComparisons(std::string_view sql, ParameterizedQuery& query) {
     i = end;
   }
   query.sql.append(sql.substr(copied));
+}
+
+void WrittenQuery::WriteText(std::string& text) const {
+  const std::string& sql = parameterized.sql;
+  text.clear();
+  std::size_t copied = 0;
+  for (std::size_t i = 0; i < number_places.size(); ++i) {
+    const std::size_t place = number_places[i];
+    text.append(sql, copied, place - copied);
+    char digits[24];
+    const auto written = std::to_chars(digits, digits + sizeof digits, parameterized.values[i]);
+    text.append(digits, written.ptr);
+    copied = place + 1;
+  }
+  text.append(sql, copied, std::string::npos);
 }
 
 }  // namespace weathergen

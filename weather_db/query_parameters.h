@@ -14,6 +14,22 @@ struct ParameterizedQuery {
   std::vector<std::int64_t> values;  ///< the literals, in the order of their "?"
 };
 
+/// A lookup text kept as the parameterized form it was written as, each number a parameter whose
+/// place is noted: it can be answered without its text, which is written only where it is asked
+/// for. Each number stands in the text as NumText writes it, its sign or blank before the "?".
+struct WrittenQuery {
+  ParameterizedQuery parameterized;
+  std::vector<std::uint32_t> number_places;  ///< where each parameter's "?" is in the sql
+
+  void Clear() {
+    parameterized.sql.clear();
+    parameterized.values.clear();
+    number_places.clear();
+  }
+  /// Writes the text this query stands for into `text`, replacing what it held.
+  void WriteText(std::string& text) const;
+};
+
 /// Takes out each whole integer literal that follows a comparison operator ("=", "<", ">" and
 /// their pairs), its sign staying in the text. SQLite's lexical rules decide what a literal is:
 /// nothing inside quotes, brackets or comments is touched, nor digits that belong to a name or

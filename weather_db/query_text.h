@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "weather_db/number_text.h"
 #include "weather_db/query_dialect.h"
 #include "weather_db/query_parameters.h"
 
@@ -14,48 +13,44 @@ struct Quoted {
   std::string_view text;
 };
 
-/// Builds a query text in a buffer that keeps its room from query to query, so that a day's
-/// lookups are written without a temporary per part. Numbers are written as NumText writes them.
-/// Given a second buffer, it also writes the text's parameterized form, each number a parameter,
-/// which is what ParameterizeComparisons gives where every number follows a comparison and the
+/// Writes a lookup text into a WrittenQuery that keeps its room from query to query, so that a
+/// day's lookups are written without a temporary per part and their numbers are not turned into
+/// digits unless the text itself is wanted. The parameterized form is what
+/// ParameterizeComparisons gives for the text where every number follows a comparison and the
 /// other parts hold no number that does.
 class QueryText {
  public:
-  explicit QueryText(std::string& buffer) : text_(buffer) { text_.clear(); }
-  QueryText(std::string& buffer, ParameterizedQuery& parameterized)
-      : text_(buffer), parameterized_(&parameterized) {
-    text_.clear();
-    parameterized_->sql.clear();
-    parameterized_->values.clear();
-  }
+  explicit QueryText(WrittenQuery& written) : written_(written) { written_.Clear(); }
 
   QueryText& operator<<(std::string_view part) {
-    text_.append(part);
-    if (parameterized_ != nullptr) parameterized_->sql.append(part);
+    written_.parameterized.sql.append(part);
     return *this;
   }
   QueryText& operator<<(int number) {
-    AppendNumText(text_, number);
-    if (parameterized_ != nullptr) {
-      // The sign stays in the text, as NumText writes it: a blank or "-".
-      parameterized_->sql.append(number < 0 ? "-?" : " ?");
-      parameterized_->values.push_back(number < 0 ? -static_cast<std::int64_t>(number) : number);
-    }
+    // The sign stays in the text, as NumText writes it: a blank or "-".
+    std::string& sql = written_.parameterized.sql;
+    sql.append(number < 0 ? "-?" : " ?");
+    written_.number_places.push_back(static_cast<std::uint32_t>(sql.size() - 1));
+    written_.parameterized.values.push_back(number < 0 ? -static_cast<std::int64_t>(number)
+                                                       : number);
     return *this;
   }
   QueryText& operator<<(Quoted inner) {
-    AppendQuoteInner(text_, inner.text);
-    if (parameterized_ != nullptr) AppendQuoteInner(parameterized_->sql, inner.text);
+    AppendQuoteInner(written_.parameterized.sql, inner.text);
     return *this;
   }
 
-  std::string_view text() const { return text_; }
-  /// The parameterized form, or null when the builder was given no buffer for it.
-  const ParameterizedQuery* parameterized() const { return parameterized_; }
+  /// The query as written so far.
+  WrittenQuery& written() const { return written_; }
+  /// Its text.
+  std::string Text() const {
+    std::string text;
+    written_.WriteText(text);
+    return text;
+  }
 
  private:
-  std::string& text_;
-  ParameterizedQuery* parameterized_ = nullptr;
+  WrittenQuery& written_;
 };
 
 }  // namespace weathergen

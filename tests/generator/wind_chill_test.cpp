@@ -30,6 +30,12 @@ class WindChillTest : public ::testing::Test {
     harness.run.policy.Call([&] { harness.run.wind_chill = GetWindChill(day, temperature, wind); });
   }
 
+  // The query text stored by the calls so far, as the run would leave it.
+  const std::string& StoredSqlText() {
+    day.WriteSqlText();
+    return harness.weather.sql_text;
+  }
+
   std::int32_t StrictError(Int16 temperature, Int16 wind) {
     try {
       CallInto(temperature, wind);
@@ -70,19 +76,19 @@ TEST_F(WindChillTest, BandsAtTheirEdges) {
     SCOPED_TRACE(row.temperature);
     EXPECT_EQ(GetWindChill(day, static_cast<Int16>(row.temperature), 10), row.chill);
     EXPECT_EQ(
-        harness.weather.sql_text,
+        StoredSqlText(),
         std::string(row.head) + " FROM WIND_CHILL where wind_speed >  5 AND wind_speed <  15");
   }
 }
 
 TEST_F(WindChillTest, QueryTextExamples) {
   EXPECT_EQ(GetWindChill(day, 33, 10), 1);
-  EXPECT_EQ(harness.weather.sql_text,
+  EXPECT_EQ(StoredSqlText(),
             "Select temp_35 FROM WIND_CHILL where wind_speed >  5 AND wind_speed <  15");
-  EXPECT_EQ(harness.source.record_source(), harness.weather.sql_text);
+  EXPECT_EQ(harness.source.record_source(), StoredSqlText());
 
   EXPECT_EQ(GetWindChill(day, -12, 3), 9);
-  EXPECT_EQ(harness.weather.sql_text,
+  EXPECT_EQ(StoredSqlText(),
             "Select temp_minus_10 FROM WIND_CHILL where wind_speed > -2 AND wind_speed <  8");
 }
 
@@ -97,7 +103,7 @@ TEST_F(WindChillTest, CalmMakesNoQuery) {
   for (int temperature : {35, 0, -40}) {
     EXPECT_EQ(GetWindChill(day, static_cast<Int16>(temperature), 0), 0);
   }
-  EXPECT_EQ(harness.weather.sql_text, "SELECT earlier");
+  EXPECT_EQ(StoredSqlText(), "SELECT earlier");
   EXPECT_EQ(harness.source.record_source(), "");
 }
 
@@ -126,7 +132,7 @@ TEST_F(WindChillTest, LenientFailureKeepsThePreviousChill) {
   EXPECT_EQ(harness.run.wind_chill, 4);
   EXPECT_EQ(harness.run.policy.last_error(), error_number::kNoCurrentRecord);
   // What the procedure stored before its failure stays.
-  EXPECT_EQ(harness.weather.sql_text,
+  EXPECT_EQ(StoredSqlText(),
             "Select temp_20 FROM WIND_CHILL where wind_speed >  55 AND wind_speed <  65");
 
   CallInto(35, 40);
