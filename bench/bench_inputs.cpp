@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "generator/run_memory.h"
 #include "generator/start_up.h"
 #include "weather_db/error.h"
 
@@ -79,6 +80,8 @@ GenerateInputs WithDays(const BenchCase& bench_case, int days) {
 }
 
 int RegisterAndRun(void (*register_all)(const std::vector<BenchCase>& cases)) {
+  // Runs follow each other in one process, as the window's presses do, with its memory policy.
+  KeepFreedMemoryForNextRun();
   try {
     DataSource source;
     source.SetDatabaseName(kDatabasePath);

@@ -4,10 +4,12 @@
 #include <filesystem>
 #include <system_error>
 
+#include "generator/run_memory.h"
 #include "ui/main_window.h"
 #include "weather_db/version.h"
 
 int main(int argc, char** argv) {
+  weathergen::KeepFreedMemoryForNextRun();
   // Answered before the application exists, so that it needs no display.
   for (int index = 1; index < argc; ++index) {
     if (std::strcmp(argv[index], "--version") == 0) {

@@ -153,7 +153,7 @@ void DataSource::Close() {
 }
 
 void DataSource::ForgetCache() {
-  native_queries_.Clear();
+  ForgetNativeQueries();
   memory_tables_.reset();
   cache_.Clear();
   empty_results_.clear();
@@ -167,7 +167,7 @@ void DataSource::SetCaching(bool caching) {
 
 void DataSource::SetTablesInMemory(bool in_memory) {
   in_memory_ = in_memory;
-  native_queries_.Clear();
+  ForgetNativeQueries();
 }
 
 // Assigned into the kept text, whose buffer then serves every lookup of a run.
@@ -177,7 +177,10 @@ void DataSource::SetRecordSource(std::string_view query) {
 }
 
 void DataSource::TakeRecordSource(WrittenQuery& written) {
-  std::swap(written_source_, written);
+  // Member by member: each swap trades two buffers, where a whole-struct swap moves three times.
+  written_source_.parameterized.sql.swap(written.parameterized.sql);
+  written_source_.parameterized.values.swap(written.parameterized.values);
+  written_source_.number_places.swap(written.number_places);
   record_source_text_due_ = true;
 }
 
@@ -293,13 +296,23 @@ bool DataSource::RefreshFromMemory(const ParameterizedQuery* parameterized) {
     ParameterizeComparisons(record_source_, parameterized_);
     parameterized = &parameterized_;
   }
-  const std::uint64_t hash = TextHash(parameterized->sql);
-  std::optional<NativeQuery>* query = native_queries_.Find(parameterized->sql, hash);
+  const std::optional<NativeQuery>* query = RecentNativeQuery(parameterized->sql);
   if (query == nullptr) {
-    if (native_queries_.size() >= kMostSharedStatements) native_queries_.Clear();
-    query = &native_queries_.Insert(
-        parameterized->sql, hash,
-        NativeQuery::Compile(parameterized->sql, parameterized->values.size(), *memory_tables_));
+    const std::uint64_t hash = TextHash(parameterized->sql);
+    query = native_queries_.Find(parameterized->sql, hash);
+    if (query == nullptr) {
+      // An insert may move the kept queries: the recent ones are found again.
+      if (native_queries_.size() >= kMostSharedStatements) native_queries_.Clear();
+      for (RecentNative& recent : recent_native_) recent.query = nullptr;
+      query = &native_queries_.Insert(
+          parameterized->sql, hash,
+          NativeQuery::Compile(parameterized->sql, parameterized->values.size(), *memory_tables_));
+    }
+    // Each new one takes the place of the one kept longest.
+    RecentNative& recent = recent_native_[next_recent_native_];
+    next_recent_native_ = (next_recent_native_ + 1) % recent_native_.size();
+    recent.sql.assign(parameterized->sql);
+    recent.query = query;
   }
   if (!query->has_value()) return false;
   const NativeQuery& native = **query;
@@ -311,6 +324,18 @@ bool DataSource::RefreshFromMemory(const ParameterizedQuery* parameterized) {
   if (owner_ != memory_tables_) owner_ = memory_tables_;
   current_row_ = 0;
   return true;
+}
+
+const std::optional<NativeQuery>* DataSource::RecentNativeQuery(std::string_view sql) {
+  for (const RecentNative& recent : recent_native_) {
+    if (recent.query != nullptr && recent.sql == sql) return recent.query;
+  }
+  return nullptr;
+}
+
+void DataSource::ForgetNativeQueries() {
+  for (RecentNative& recent : recent_native_) recent.query = nullptr;
+  native_queries_.Clear();
 }
 
 std::shared_ptr<const QueryResult> DataSource::RunQuery() {

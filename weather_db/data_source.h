@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -118,6 +119,9 @@ class DataSource {
   // Answers the record source from the held tables; false where SQLite has to.
   bool RefreshFromMemory(const ParameterizedQuery* parameterized);
   void MakeResultCurrent(std::shared_ptr<const QueryResult> result);
+  // The compiled query of a recent text, or null.
+  const std::optional<NativeQuery>* RecentNativeQuery(std::string_view sql);
+  void ForgetNativeQueries();
 
   std::string database_name_;
   // The record source's text, or a written query whose text is not written yet.
@@ -140,6 +144,14 @@ class DataSource {
   // parameterized text (none where SQLite answers that text).
   std::shared_ptr<MemoryTables> memory_tables_;
   TextKeyedTable<std::optional<NativeQuery>> native_queries_;
+  // The compiled queries of the last few texts: a day's lookups come back to a few texts, and a
+  // text compared with them costs less than one hashed and looked up.
+  struct RecentNative {
+    std::string sql;
+    const std::optional<NativeQuery>* query = nullptr;  // null for a free place
+  };
+  std::array<RecentNative, 6> recent_native_;
+  std::size_t next_recent_native_ = 0;
   std::vector<std::uint32_t> selected_rows_;
   // Results by record source text; shared and never changed, so the current one outlives a
   // cleared cache.
