@@ -85,12 +85,16 @@ struct DayContext {
   QueryText NewQuery() { return QueryText(run.written_query); }
 
   /// A lookup's first three operations: store the query in sql_text, set it as the record
-  /// source, refresh.
-  void Query(std::string_view text) {
+  /// source, refresh (or what stands for the refresh).
+  template <class Refresh>
+  void Query(std::string_view text, Refresh&& refresh) {
     sql_text_due = false;
     policy().Op([&] { weather.sql_text.assign(text); });
     policy().Op([&] { source.SetRecordSource(weather.sql_text); });
-    policy().Op([&] { source.Refresh(); });
+    policy().Op(std::forward<Refresh>(refresh));
+  }
+  void Query(std::string_view text) {
+    Query(text, [&] { source.Refresh(); });
   }
   /// The same for a written lookup, which the data source takes as it is written: the held
   /// tables answer it without its text, and sql_text is written from it when it is due.
@@ -101,20 +105,19 @@ struct DayContext {
   }
 
   /// Query for one of `input_queries`: `build` makes its text on the first day of the run, and
-  /// later days make the first refresh's result current again, or fail as it failed.
+  /// later days make the first refresh's result current again, with its text as the record
+  /// source (sql_text is then due to be that text), or fail as it failed.
   /// Returns true when the result is the one of an earlier day, made current again.
   template <class Build>
   bool QueryFromInputs(InputQuery& query, Build&& build) {
     if (query.text.empty()) query.text = std::forward<Build>(build)();
-    sql_text_due = false;
-    policy().Op([&] { weather.sql_text.assign(query.text); });
-    policy().Op([&] { source.SetRecordSource(weather.sql_text); });
     bool again = false;
-    policy().Op([&] {
-      if (query.result && source.MakeCurrent(*query.result)) {
-        again = true;
-        return;
-      }
+    policy().Op([&] { again = query.result && source.MakeCurrent(*query.result); });
+    if (again) {
+      sql_text_due = true;
+      return true;
+    }
+    Query(query.text, [&] {
       if (query.error && query.error_connection == source.connection_number()) throw *query.error;
       query.result.reset();
       query.error.reset();
@@ -127,7 +130,7 @@ struct DayContext {
       }
       query.result = source.KeepResult();
     });
-    return again;
+    return false;
   }
 
   /// Query for one column of the chosen terrain's TERRAIN_EFFECTS row, kept in `query` (one of

@@ -146,6 +146,9 @@ void DataSource::SetDatabaseName(std::string path) {
 }
 
 void DataSource::Close() {
+  DetachFromKeptSlot(kNoSlot);
+  kept_slots_.clear();
+  next_kept_slot_ = 0;
   ForgetCache();
   sqlite3_close(connection_);
   connection_ = nullptr;
@@ -174,6 +177,7 @@ void DataSource::SetTablesInMemory(bool in_memory) {
 void DataSource::SetRecordSource(std::string_view query) {
   record_source_.assign(query);
   record_source_text_due_ = false;
+  record_source_kept_slot_ = kNoSlot;
 }
 
 void DataSource::TakeRecordSource(WrittenQuery& written) {
@@ -182,9 +186,11 @@ void DataSource::TakeRecordSource(WrittenQuery& written) {
   written_source_.parameterized.values.swap(written.parameterized.values);
   written_source_.number_places.swap(written.number_places);
   record_source_text_due_ = true;
+  record_source_kept_slot_ = kNoSlot;
 }
 
 const std::string& DataSource::record_source() const {
+  if (record_source_kept_slot_ != kNoSlot) return kept_slots_[record_source_kept_slot_].record_source;
   if (record_source_text_due_) {
     written_source_.WriteText(record_source_);
     record_source_text_due_ = false;
@@ -192,26 +198,77 @@ const std::string& DataSource::record_source() const {
   return record_source_;
 }
 
-DataSource::KeptResult DataSource::KeepResult() const {
+DataSource::KeptResult DataSource::KeepResult() {
+  std::size_t slot_index = 0;
+  if (kept_slots_.size() < kMostKeptResults) {
+    // Room for all at once, so that no slot ever moves under the pointers into it.
+    kept_slots_.reserve(kMostKeptResults);
+    slot_index = kept_slots_.size();
+    kept_slots_.emplace_back();
+  } else {
+    // The oldest gives its place.
+    slot_index = next_kept_slot_;
+    next_kept_slot_ = (next_kept_slot_ + 1) % kMostKeptResults;
+    DetachFromKeptSlot(slot_index);
+  }
+  KeptSlot& slot = kept_slots_[slot_index];
+  slot.record_source.assign(record_source());
+  slot.cells = cells_;
+  slot.width = width_;
+  slot.rows.assign(current_rows_, current_rows_ + row_count_);
+  slot.columns.assign(current_columns_, current_columns_ + column_count_);
+  slot.owner = owner_;
+  slot.generation = ++kept_generation_;
   KeptResult kept;
-  kept.cells_ = cells_;
-  kept.width_ = width_;
-  kept.rows_ = rows_;
-  kept.columns_ = columns_;
-  kept.owner_ = owner_;
-  kept.connection_ = connection_number_;
+  kept.slot_ = static_cast<std::uint32_t>(slot_index);
+  kept.generation_ = slot.generation;
   return kept;
 }
 
 bool DataSource::MakeCurrent(const KeptResult& kept) {
-  if (kept.connection_ != connection_number_) return false;
-  cells_ = kept.cells_;
-  width_ = kept.width_;
-  rows_.assign(kept.rows_.begin(), kept.rows_.end());
-  columns_.assign(kept.columns_.begin(), kept.columns_.end());
-  if (owner_ != kept.owner_) owner_ = kept.owner_;
+  if (kept.slot_ >= kept_slots_.size() || kept_slots_[kept.slot_].generation != kept.generation_) {
+    return false;
+  }
+  const KeptSlot& slot = kept_slots_[kept.slot_];
+  cells_ = slot.cells;
+  width_ = slot.width;
+  current_rows_ = slot.rows.data();
+  row_count_ = slot.rows.size();
+  current_columns_ = slot.columns.data();
+  column_count_ = slot.columns.size();
+  current_kept_slot_ = kept.slot_;
+  if (owner_ != slot.owner) owner_ = slot.owner;
   current_row_ = 0;
+  record_source_kept_slot_ = kept.slot_;
+  record_source_text_due_ = false;
   return true;
+}
+
+void DataSource::PointAtOwnRows() {
+  current_rows_ = rows_.data();
+  row_count_ = rows_.size();
+  current_columns_ = columns_.data();
+  column_count_ = columns_.size();
+  current_kept_slot_ = kNoSlot;
+}
+
+void DataSource::DetachFromKeptSlot(std::size_t slot) {
+  if (current_kept_slot_ != kNoSlot && (slot == kNoSlot || slot == current_kept_slot_)) {
+    rows_.assign(current_rows_, current_rows_ + row_count_);
+    columns_.assign(current_columns_, current_columns_ + column_count_);
+    PointAtOwnRows();
+  }
+  if (record_source_kept_slot_ != kNoSlot && (slot == kNoSlot || slot == record_source_kept_slot_)) {
+    SettleRecordSourceText();
+  }
+}
+
+void DataSource::SettleRecordSourceText() {
+  if (record_source_kept_slot_ != kNoSlot) {
+    record_source_ = kept_slots_[record_source_kept_slot_].record_source;
+    record_source_kept_slot_ = kNoSlot;
+  }
+  record_source();
 }
 
 void DataSource::Open() {
@@ -248,8 +305,9 @@ void DataSource::Refresh() {
   // A written query's parameterized form stands for its text, until another record source is set.
   const ParameterizedQuery* parameterized =
       record_source_text_due_ ? &written_source_.parameterized : nullptr;
+  if (parameterized == nullptr) SettleRecordSourceText();
   if (in_memory_ && RefreshFromMemory(parameterized)) return;
-  record_source();
+  SettleRecordSourceText();
   // Keyed by the text as given: its translation is a function of it alone, and would cost more
   // than the lookup it keys.
   const std::uint64_t hash = caching_ ? TextHash(record_source_) : 0;
@@ -283,6 +341,7 @@ void DataSource::MakeResultCurrent(std::shared_ptr<const QueryResult> result) {
   for (std::size_t column = 0; column < width_; ++column) {
     columns_[column] = static_cast<std::uint32_t>(column);
   }
+  PointAtOwnRows();
   owner_ = std::move(result);
   current_row_ = 0;
 }
@@ -319,6 +378,7 @@ bool DataSource::RefreshFromMemory(const ParameterizedQuery* parameterized) {
   native.Select(parameterized->values, selected_rows_);
   rows_.swap(selected_rows_);
   columns_.assign(native.columns().begin(), native.columns().end());
+  PointAtOwnRows();
   cells_ = native.table().fields.data();
   width_ = native.table().columns.size();
   if (owner_ != memory_tables_) owner_ = memory_tables_;
@@ -390,7 +450,7 @@ void DataSource::MoveNext() {
 
 std::int32_t DataSource::FieldError(std::size_t position) const {
   if (Eof()) return error_number::kNoCurrentRecord;
-  if (position >= columns_.size()) return error_number::kQueryNotFound;
+  if (position >= column_count_) return error_number::kQueryNotFound;
   return 0;
 }
 

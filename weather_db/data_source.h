@@ -69,33 +69,33 @@ class DataSource {
   /// SQLite answers every query).
   void SetTablesInMemory(bool in_memory);
 
-  /// A result as it is current now, to be made current again without running its query.
+  /// A result kept by the source with the record source it came from, to be made current again
+  /// without running its query.
   class KeptResult {
    private:
     friend class DataSource;
-    const FieldValue* cells_ = nullptr;
-    std::size_t width_ = 0;
-    std::vector<std::uint32_t> rows_;
-    std::vector<std::uint32_t> columns_;
-    std::shared_ptr<const void> owner_;
-    std::uint64_t connection_ = 0;
+    std::uint32_t slot_ = 0;
+    std::uint64_t generation_ = 0;
   };
-  /// The current result, positioned on its first row when it is made current again.
-  KeptResult KeepResult() const;
-  /// Makes a kept result current, as a refresh of its query would, while the connection it came
-  /// from is open: its database cannot change. Returns false, changing nothing, once it is not.
+  /// Keeps the current result, positioned on its first row when it is made current again, and
+  /// the record source. The source holds the most recent kMostKeptResults of them.
+  KeptResult KeepResult();
+  static constexpr std::size_t kMostKeptResults = 64;
+  /// Makes a kept result current and its record source the record source, as setting it and a
+  /// refresh would, while the connection it came from is open: its database cannot change.
+  /// Returns false, changing nothing, once it is not, or once newer ones have taken its place.
   bool MakeCurrent(const KeptResult& kept);
   /// A number for the open connection, another one after each open or close.
   std::uint64_t connection_number() const { return connection_number_; }
 
   /// True when there is no current row.
-  bool Eof() const { return current_row_ >= rows_.size(); }
+  bool Eof() const { return current_row_ >= row_count_; }
   /// Moves to the next row; error 3021 without a current row.
   void MoveNext();
   /// Column `position` (0-based) of the current row; 3021 without a current row, 3078 beyond it.
   const FieldValue& Field(std::size_t position) const {
-    if (current_row_ < rows_.size() && position < columns_.size()) {
-      return cells_[rows_[current_row_] * width_ + columns_[position]];
+    if (current_row_ < row_count_ && position < column_count_) {
+      return cells_[current_rows_[current_row_] * width_ + current_columns_[position]];
     }
     ThrowFieldError(position);
   }
@@ -119,25 +119,54 @@ class DataSource {
   // Answers the record source from the held tables; false where SQLite has to.
   bool RefreshFromMemory(const ParameterizedQuery* parameterized);
   void MakeResultCurrent(std::shared_ptr<const QueryResult> result);
+  // Makes `rows_` and `columns_` the current result's.
+  void PointAtOwnRows();
+  // Leaves no part of the current state in kept slot `slot` (kNoSlot: in any), copying it out.
+  void DetachFromKeptSlot(std::size_t slot);
+  // Makes record_source_ hold the record source's text.
+  void SettleRecordSourceText();
   // The compiled query of a recent text, or null.
   const std::optional<NativeQuery>* RecentNativeQuery(std::string_view sql);
   void ForgetNativeQueries();
 
   std::string database_name_;
-  // The record source's text, or a written query whose text is not written yet.
+  // The record source's text, a written query whose text is not written yet, or the text of a
+  // kept result.
   mutable std::string record_source_;
   mutable bool record_source_text_due_ = false;
   WrittenQuery written_source_;
   sqlite3* connection_ = nullptr;
   std::uint64_t connection_number_ = 0;
   // The current result: rows of `cells_`, `width_` cells each, and the columns of a row in
-  // select-list order; `owner_` keeps the cells alive.
+  // select-list order, those of `rows_` and `columns_` or of a kept result; `owner_` keeps the
+  // cells alive.
   const FieldValue* cells_ = nullptr;
   std::size_t width_ = 0;
+  const std::uint32_t* current_rows_ = nullptr;
+  std::size_t row_count_ = 0;
+  const std::uint32_t* current_columns_ = nullptr;
+  std::size_t column_count_ = 0;
   std::vector<std::uint32_t> rows_;
   std::vector<std::uint32_t> columns_;
   std::shared_ptr<const void> owner_;
   std::size_t current_row_ = 0;
+  // Kept results, in places that never move: the current result and the record source may be
+  // those of one, until a newer one takes its place or the connection closes.
+  struct KeptSlot {
+    std::string record_source;
+    const FieldValue* cells = nullptr;
+    std::size_t width = 0;
+    std::vector<std::uint32_t> rows;
+    std::vector<std::uint32_t> columns;
+    std::shared_ptr<const void> owner;
+    std::uint64_t generation = 0;
+  };
+  static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
+  std::vector<KeptSlot> kept_slots_;
+  std::size_t next_kept_slot_ = 0;
+  std::uint64_t kept_generation_ = 0;
+  std::size_t current_kept_slot_ = kNoSlot;
+  std::size_t record_source_kept_slot_ = kNoSlot;
   bool caching_ = true;
   bool in_memory_ = true;
   // The tables of the open connection held in memory, and the queries compiled on them by

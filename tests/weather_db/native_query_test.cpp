@@ -164,8 +164,9 @@ TEST(LikeMatches, AgreesWithSqlite) {
   sqlite3_close(db);
 }
 
-// A kept result made current again reads as its query's refresh does, from its first row, for
-// held tables and SQLite alike, until the source opens another connection.
+// A kept result made current again reads as its query's refresh does, from its first row, with
+// its query as the record source, for held tables and SQLite alike, until the source opens
+// another connection.
 TEST(KeptResult, MadeCurrentAsARefreshWouldUntilTheConnectionChanges) {
   FixtureDatabase database(kMixedSql);
   DataSource source;
@@ -180,12 +181,47 @@ TEST(KeptResult, MadeCurrentAsARefreshWouldUntilTheConnectionChanges) {
     EXPECT_EQ(Answer(source, "SELECT n FROM T WHERE n > 100 AND n < 0"), empty);
 
     ASSERT_TRUE(source.MakeCurrent(kept)) << query;
+    EXPECT_EQ(source.record_source(), query);
     EXPECT_EQ(Rows(source), answer) << query;
 
     source.SetDatabaseName(database.path());
     EXPECT_FALSE(source.MakeCurrent(kept)) << query;
     EXPECT_EQ(Rows(source), "") << "the current result stays as it was";
   }
+}
+
+// Only the newest kept results are held; an older one is refused, and a current result or a
+// record source taken from a kept one outlives its place.
+TEST(KeptResult, OldestGiveTheirPlaceToNewerOnes) {
+  FixtureDatabase database(kMixedSql);
+  DataSource source;
+  source.SetDatabaseName(database.path());
+  const char* const kQuery = "SELECT name FROM T WHERE n = 5";
+  const std::string answer = Answer(source, kQuery);
+  source.SetRecordSource(kQuery);
+  source.Refresh();
+  const DataSource::KeptResult oldest = source.KeepResult();
+  ASSERT_TRUE(source.MakeCurrent(oldest));
+  for (std::size_t i = 1; i < DataSource::kMostKeptResults; ++i) source.KeepResult();
+  EXPECT_TRUE(source.MakeCurrent(oldest)) << "still among the newest";
+
+  source.SetRecordSource("SELECT n FROM T WHERE n > 100 AND n < 0");
+  source.Refresh();
+  const DataSource::KeptResult newest = source.KeepResult();
+  EXPECT_FALSE(source.MakeCurrent(oldest));
+  ASSERT_TRUE(source.MakeCurrent(newest));
+  EXPECT_TRUE(source.Eof());
+
+  // What a kept result made current stays current when its place is taken.
+  source.SetRecordSource(kQuery);
+  source.Refresh();
+  const DataSource::KeptResult kept = source.KeepResult();
+  ASSERT_TRUE(source.MakeCurrent(newest));
+  ASSERT_TRUE(source.MakeCurrent(kept));
+  for (std::size_t i = 0; i < DataSource::kMostKeptResults; ++i) source.KeepResult();
+  EXPECT_FALSE(source.MakeCurrent(kept));
+  EXPECT_EQ(source.record_source(), kQuery);
+  EXPECT_EQ(Rows(source), answer);
 }
 
 }  // namespace
