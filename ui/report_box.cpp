@@ -35,6 +35,19 @@ qsizetype NextLineBreak(const char16_t* units, qsizetype at, qsizetype size) {
   }
 }
 
+// The day separator in the box, but for its last line break: a line separator inside a block
+// or the block's end.
+const QString& BoxSeparatorHead() {
+  static const QString head = [] {
+    std::u16string units;
+    for (const char ascii : kDaySeparator.substr(0, kDaySeparator.size() - 2)) {
+      if (ascii != '\n') units += ascii == '\r' ? char16_t{QChar::LineSeparator} : char16_t(ascii);
+    }
+    return QString::fromStdU16String(units);
+  }();
+  return head;
+}
+
 }  // namespace
 
 QString ReportBoxText(std::string_view report) {
@@ -53,6 +66,7 @@ QString ReportBoxText(std::string_view report) {
   qsizetype written = 0;
   qsizetype copied = 0;
   qsizetype entry_end = -1;
+  int entries_in_block = 0;
   for (qsizetype at = 0;; ++at) {
     at = NextLineBreak(units, at, size);
     if (written != copied) {
@@ -63,8 +77,12 @@ QString ReportBoxText(std::string_view report) {
     if (separator_at(at)) entry_end = at + static_cast<qsizetype>(kDaySeparator.size());
     if (units[at] == u'\r' && at + 1 < size && units[at + 1] == u'\n') ++at;
     copied = at + 1;
-    // Only an entry's end starts a block: the document pays far more per block than per character.
-    units[written++] = copied == entry_end ? u'\n' : char16_t{QChar::LineSeparator};
+    bool block_ends = false;
+    if (copied == entry_end) {
+      block_ends = ++entries_in_block == kReportEntriesPerBlock || copied == size;
+      if (block_ends) entries_in_block = 0;
+    }
+    units[written++] = block_ends ? u'\n' : char16_t{QChar::LineSeparator};
   }
   text.truncate(written);
   return text;
@@ -113,11 +131,33 @@ void PutReportIntoBox(QPlainTextEdit& box, std::string_view report) {
 }
 
 void ShowReportEntry(QPlainTextEdit& box, int entry_index) {
-  const QTextBlock entry = box.document()->findBlockByNumber(entry_index);
-  if (!entry.isValid()) return;
-  box.setTextCursor(QTextCursor(entry));
+  if (entry_index < 0) return;
+  QTextBlock block = box.document()->findBlockByNumber(entry_index / kReportEntriesPerBlock);
+  if (!block.isValid()) return;
+  // The entry follows as many separators in its block as entries come before it there; a
+  // separator at the block's end leads to the next block.
+  QString text = block.text();
+  qsizetype offset = 0;
+  for (int before = entry_index % kReportEntriesPerBlock; before > 0; --before) {
+    const qsizetype found = text.indexOf(BoxSeparatorHead(), offset);
+    if (found < 0) return;
+    offset = found + BoxSeparatorHead().size();
+    if (offset < text.size()) {
+      ++offset;  // the separator's last line break
+    } else {
+      block = block.next();
+      if (!block.isValid() || before > 1) return;
+      text = block.text();
+      offset = 0;
+    }
+  }
+  QTextCursor cursor(block);
+  cursor.setPosition(block.position() + static_cast<int>(offset));
+  box.setTextCursor(cursor);
   // The box scrolls by lines, and its layout numbers them through the blocks' line counts.
-  box.verticalScrollBar()->setValue(entry.firstLineNumber());
+  const auto lines_above =
+      std::count(text.cbegin(), text.cbegin() + offset, QChar(QChar::LineSeparator));
+  box.verticalScrollBar()->setValue(block.firstLineNumber() + static_cast<int>(lines_above));
 }
 
 }  // namespace weathergen

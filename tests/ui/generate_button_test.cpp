@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "tests/ui/window_fixture.h"
+#include "ui/report_box.h"
 
 using weathergen::UserMessage;
 using weathergen::testing::MildMonthRow;
@@ -19,14 +20,16 @@ std::string MildRows() {
 }
 
 // Each day of the mild fixture is five lines: temperature, wind, empty, dashes, empty; the box
-// holds each day's entry as one text block.
+// holds the entries in blocks of kReportEntriesPerBlock, the last one begun by the last entry.
 void VerifyReportOfDays(const QPlainTextEdit* box, int days) {
   const QString text = box->toPlainText();
   QVERIFY2(!text.contains(QLatin1Char('\r')), "carriage return left in the box");
   const QStringList lines = text.split(QLatin1Char('\n'));
   QCOMPARE(lines.size(), 5 * days + 1);
   QCOMPARE(lines.last(), "");
-  QCOMPARE(box->document()->blockCount(), days + 1);
+  const int entry_blocks =
+      (days + weathergen::kReportEntriesPerBlock - 1) / weathergen::kReportEntriesPerBlock;
+  QCOMPARE(box->document()->blockCount(), entry_blocks + 1);
   for (int day = 0; day < days; ++day) {
     const QString number = QStringLiteral(" %1.) ").arg(day + 1);
     QVERIFY2(lines[5 * day].startsWith(number), qPrintable(lines[5 * day]));
@@ -97,12 +100,14 @@ void GenerateButtonTest::failedRunLeavesTheReportBoxAndTheWindowUsable_data() {
   QTest::addRow("baseline failure")
       << "UPDATE BASELINE SET base_temperature = NULL WHERE month = 1;"
       << static_cast<int>(UserMessage::Kind::kNotice) << "Error getting baseline weather info."
-      << "cbx_month" << " 2  February";
+      << "cbx_month"
+      << " 2  February";
   // No precipitation lookup is ever tried here, so the whole run is strict.
   QTest::addRow("error while strict")
       << "UPDATE TERRAIN_EFFECTS SET temperature = NULL WHERE terrain_type = 'Plains';"
       << static_cast<int>(UserMessage::Kind::kError) << "Error 94: Invalid use of Null"
-      << "cbx_terrain" << "Desert";
+      << "cbx_terrain"
+      << "Desert";
 }
 
 void GenerateButtonTest::failedRunLeavesTheReportBoxAndTheWindowUsable() {

@@ -149,17 +149,17 @@ void MainWindowOverviewTest::choosingADayShowsItsEntryAtTheTopOfTheReportBox() {
   QPlainTextEdit& box = *fixture->Find<QPlainTextEdit>("ef_weather");
   QApplication::processEvents();
   box.viewport()->repaint();
-  QCOMPARE(box.textCursor().block().blockNumber(), entry);
-  QCOMPARE(box.textCursor().positionInBlock(), 0);
+  const int entry_start = box.textCursor().position();
+  const QString from_cursor = box.toPlainText().mid(entry_start);
+  QVERIFY2(from_cursor.startsWith(QStringLiteral(" %1.)").arg(entry + 1)),
+           qPrintable(from_cursor.left(40)));
+  QVERIFY(entry_start == 0 || box.toPlainText().mid(0, entry_start).endsWith("\n\n"));
   const QTextCursor top = box.cursorForPosition(QPoint(1, 1));
   if (reaches_top) {
-    QCOMPARE(top.block().blockNumber(), entry);
-    QCOMPARE(top.positionInBlock(), 0);
+    QCOMPARE(top.position(), entry_start);
   } else {
     QCOMPARE(box.verticalScrollBar()->value(), box.verticalScrollBar()->maximum());
   }
-  QVERIFY2(box.textCursor().block().text().startsWith(QStringLiteral(" %1.)").arg(entry + 1)),
-           qPrintable(box.textCursor().block().text()));
 }
 
 void MainWindowOverviewTest::showRunDaysShowsTheDaysGivenUntilTheNextRun() {

@@ -12,6 +12,7 @@
 #include "generator/day_report.h"
 
 using weathergen::kDaySeparator;
+using weathergen::kReportEntriesPerBlock;
 using weathergen::PutReportIntoBox;
 using weathergen::ShowReportEntry;
 
@@ -72,8 +73,8 @@ class ReportBoxTest : public QObject {
  private slots:
   void textIsTheReportLineByLine_data() { AddReports(); }
   void textIsTheReportLineByLine();
-  void oneBlockPerDayEntryWithItsLineCount_data() { AddReports(); }
-  void oneBlockPerDayEntryWithItsLineCount();
+  void blocksOfDayEntriesWithTheirLineCounts_data() { AddReports(); }
+  void blocksOfDayEntriesWithTheirLineCounts();
   void scrollRangeIsThatOfTheLineByLineBox_data() { AddReports(); }
   void scrollRangeIsThatOfTheLineByLineBox();
   void scrollRangeOfAYearOfDays();
@@ -119,7 +120,7 @@ void ReportBoxTest::AddReports() {
                          "  Wind Speed:  7 (Wind Chill:  4 degrees colder)"} +
              kSeparatorLines + QStringList{" 3.) Sunny, High = 61, Low = 45", "  Wind Speed:  3"} +
              kSeparatorLines + QStringList{""}
-      << QList<int>{8, 5, 5, 1};
+      << QList<int>{18, 1};
   for (const char* lone : {"\n", "\r"}) {
     QTest::addRow("a lone %s inside a text", *lone == '\n' ? "LF" : "CR")
         << Entry(QByteArray(" 1.) Foggy, High = 50, Low = 44\r\n  Precipitation: Fog") + lone +
@@ -147,10 +148,24 @@ void ReportBoxTest::AddReports() {
              kSeparatorLines + QStringList{""}
       << QList<int>{6, 1};
   QTest::addRow("an empty report") << QByteArray() << QStringList{""} << QList<int>{1};
+  // A block holds kReportEntriesPerBlock entries: a full one, then one begun.
+  for (const int days : {kReportEntriesPerBlock, kReportEntriesPerBlock + 1}) {
+    QByteArray report;
+    QStringList lines;
+    for (int day = 1; day <= days; ++day) {
+      const QByteArray first_line = " " + QByteArray::number(day) + ".) Sunny, High = 75, Low = 60";
+      report += Entry(first_line + "\r\n  Wind Speed:  5");
+      lines += QStringList{QString::fromLatin1(first_line), "  Wind Speed:  5"} + kSeparatorLines;
+    }
+    QList<int> block_lines{5 * kReportEntriesPerBlock};
+    if (days > kReportEntriesPerBlock) block_lines.append(5);
+    QTest::addRow("%d days", days)
+        << report << lines + QStringList{""} << block_lines + QList<int>{1};
+  }
   QTest::addRow("a report not ending with the separator")
       << first_day + " 2.) Sunny, High = 61, Low = 45\r\n  Wind Speed:  3"
       << first_day_lines + QStringList{" 2.) Sunny, High = 61, Low = 45", "  Wind Speed:  3"}
-      << QList<int>{8, 2};
+      << QList<int>{10};
 }
 
 void ReportBoxTest::textIsTheReportLineByLine() {
@@ -163,7 +178,7 @@ void ReportBoxTest::textIsTheReportLineByLine() {
   QCOMPARE(boxes.box.toPlainText(), boxes.reference.toPlainText());
 }
 
-void ReportBoxTest::oneBlockPerDayEntryWithItsLineCount() {
+void ReportBoxTest::blocksOfDayEntriesWithTheirLineCounts() {
   QFETCH(QByteArray, report);
   QFETCH(QList<int>, block_lines);
 
@@ -295,11 +310,12 @@ void ReportBoxTest::showEntryPutsItsFirstLineAtTheTop_data() {
   QTest::addColumn<int>("entry");
   QTest::addColumn<int>("top_entry");  // the entry whose first line is then at the top
   QTest::addRow("the first") << 0 << 0;
-  QTest::addRow("one in the middle, after entries of other heights") << 17 << 17;
-  QTest::addRow("one after it") << 18 << 18;
+  QTest::addRow("one inside a block, after entries of other heights") << 17 << 17;
+  QTest::addRow("the last of a block") << 15 << 15;
+  QTest::addRow("the first of a block") << 32 << 32;
   QTest::addRow("the last day") << 39 << 39;
-  // The block after the last separator cannot reach the top: the box stops at its range's end.
-  QTest::addRow("the empty block at the end") << 40 << -1;
+  // The text after the last separator cannot reach the top: the box stops at its range's end.
+  QTest::addRow("the empty end of the report") << 40 << -1;
   QTest::addRow("beyond the report") << 400 << 0;
   QTest::addRow("a negative index") << -1 << 0;
 }
@@ -318,6 +334,13 @@ void ReportBoxTest::showEntryPutsItsFirstLineAtTheTop() {
   QVERIFY(boxes.shown);
   QPlainTextEdit& box = boxes.box;
   const int position_before = box.textCursor().position();
+  // Where the entry starts in the text: after as many separators.
+  const QString text = box.toPlainText();
+  qsizetype entry_start = 0;
+  for (int before = 0; before < entry && entry_start >= 0 && entry <= 40; ++before) {
+    entry_start = text.indexOf("\n\n----------\n\n", entry_start);
+    if (entry_start >= 0) entry_start += 14;
+  }
 
   ShowReportEntry(box, entry);
   QApplication::processEvents();
@@ -327,13 +350,11 @@ void ReportBoxTest::showEntryPutsItsFirstLineAtTheTop() {
   const QTextCursor top = box.cursorForPosition(QPoint(1, 1));
   if (top_entry < 0) {
     QCOMPARE(scroll.value(), scroll.maximum());
-    QCOMPARE(box.textCursor().block().blockNumber(), entry);
-    QCOMPARE(box.textCursor().positionInBlock(), 0);
+    QCOMPARE(box.textCursor().position(), text.size());
   } else if (entry == top_entry) {
-    QCOMPARE(top.block().blockNumber(), entry);
-    QCOMPARE(top.positionInBlock(), 0);
-    QCOMPARE(box.textCursor().block().blockNumber(), entry);
-    QCOMPARE(box.textCursor().positionInBlock(), 0);
+    QVERIFY(text.mid(entry_start).startsWith(QStringLiteral(" %1.) ").arg(entry + 1)));
+    QCOMPARE(top.position(), entry_start);
+    QCOMPARE(box.textCursor().position(), entry_start);
   } else {
     // Not an entry: the cursor and the view stay where they were.
     QCOMPARE(box.textCursor().position(), position_before);
@@ -344,10 +365,10 @@ void ReportBoxTest::showEntryPutsItsFirstLineAtTheTop() {
   boxes.reference.verticalScrollBar()->setValue(line);
   QApplication::processEvents();
   boxes.reference.viewport()->repaint();
-  QCOMPARE(boxes.reference.cursorForPosition(QPoint(1, 1)).block().text(),
-           top.block().text().section(QChar(QChar::LineSeparator),
-                                      line - top.block().firstLineNumber(),
-                                      line - top.block().firstLineNumber()));
+  QCOMPARE(
+      boxes.reference.cursorForPosition(QPoint(1, 1)).block().text(),
+      top.block().text().section(QChar(QChar::LineSeparator), line - top.block().firstLineNumber(),
+                                 line - top.block().firstLineNumber()));
 }
 
 // The box's own settings outlive its text: each run's report replaces the text, the user's edits
