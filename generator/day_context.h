@@ -48,6 +48,29 @@ class KeptLeadingNumber {
   bool known_ = false;
 };
 
+/// The WholeNumber of an input text, read on the first day that needs it: the inputs stay the
+/// same in a run, so every later day gets the same number, or fails with the same error.
+class InputWholeNumber {
+ public:
+  double Of(std::string_view text) {
+    if (!read_) {
+      read_ = true;
+      try {
+        value_ = WholeNumber(text);
+      } catch (const WeatherError& error) {
+        error_ = error;
+      }
+    }
+    if (error_) throw *error_;
+    return value_;
+  }
+
+ private:
+  double value_ = 0;
+  std::optional<WeatherError> error_;
+  bool read_ = false;
+};
+
 /// What every day step works on: the two states, the data source, the dice and the inputs.
 struct DayContext {
   WeatherState& weather;
@@ -61,6 +84,9 @@ struct DayContext {
   std::optional<std::array<Int16, 8>> month_figures = {};
   /// The latitude as the temperature step reads it, read once: the inputs stay the same.
   double latitude = LeadingNumber(inputs.latitude_text);
+  /// The elevation as the wind step reads it, and as the temperature step does.
+  double elevation = LeadingNumber(inputs.elevation_text);
+  InputWholeNumber elevation_whole_number = {};
   /// The numbers of the terrain's temperature and wind texts, which stay the same in a run.
   KeptLeadingNumber terrain_temperature_number = {};
   KeptLeadingNumber terrain_wind_number = {};

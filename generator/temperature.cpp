@@ -84,7 +84,8 @@ void CorrectForTerrain(DayContext& day) {
 
   if (temperature_text.empty() || temperature_text.front() != '*') {
     policy.Op([&] {
-      weather.base_temp = Add16(weather.base_temp, ToInt16(day.terrain_temperature_number.Of(temperature_text)));
+      weather.base_temp =
+          Add16(weather.base_temp, ToInt16(day.terrain_temperature_number.Of(temperature_text)));
     });
     return;
   }
@@ -92,7 +93,8 @@ void CorrectForTerrain(DayContext& day) {
   // "*" marks a terrain whose correction depends on the other inputs.
   if (day.terrain == "Mountains") {
     policy.Op([&] {
-      weather.base_temp = ToInt16(weather.base_temp - 3.0 * WholeNumber(day.inputs.elevation_text));
+      weather.base_temp = ToInt16(weather.base_temp -
+                                  3.0 * day.elevation_whole_number.Of(day.inputs.elevation_text));
     });
   }
   if (day.terrain == "Seacoast") {

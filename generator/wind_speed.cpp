@@ -26,8 +26,9 @@ void RollTerrainWind(DayContext& day) {
   run.wind_speed = 0;
 
   if (wind_text.empty() || wind_text.front() != '*') {
-    policy.Op(
-        [&] { run.wind_speed = ToInt16(WindRoll(day.random, day.terrain_wind_number.Of(wind_text) + 20.0)); });
+    policy.Op([&] {
+      run.wind_speed = ToInt16(WindRoll(day.random, day.terrain_wind_number.Of(wind_text) + 20.0));
+    });
     if (run.wind_speed < 0) run.wind_speed = 0;
     return;
   }
@@ -42,10 +43,7 @@ void RollTerrainWind(DayContext& day) {
     });
   }
   if (day.terrain == "Mountains") {
-    policy.Op([&] {
-      const double elevation = LeadingNumber(day.inputs.elevation_text);
-      run.wind_speed = ToInt16(WindRoll(day.random, elevation * 5.0 + 20.0));
-    });
+    policy.Op([&] { run.wind_speed = ToInt16(WindRoll(day.random, day.elevation * 5.0 + 20.0)); });
   }
   if (run.wind_speed < 0) run.wind_speed = 0;
 }

@@ -11,9 +11,9 @@
 namespace weathergen {
 namespace {
 
-using testing::StepHarness;
 using testing::D100;
 using testing::D20;
+using testing::StepHarness;
 
 constexpr const char* kTerrains = R"sql(
   INSERT INTO TERRAIN_EFFECTS VALUES
@@ -319,6 +319,30 @@ TEST_F(TemperatureTest, MountainElevationThatIsNoNumber) {
   LoadMonth();
   harness.inputs.elevation_text = "20000";
   EXPECT_EQ(StrictErrorOfStep({D100(50), 0.0f, 0.0f}), error_number::kOverflow);
+}
+
+// The elevation is read once a run: every later day of the run fails as the first did.
+TEST_F(TemperatureTest, MountainElevationThatIsNoNumberFailsEveryDayOfARun) {
+  harness.inputs.terrain_text = "Mountains";
+  LoadMonth();
+  for (const char* elevation : {"", "high", "20000"}) {
+    SCOPED_TRACE(elevation);
+    harness.inputs.elevation_text = elevation;
+    ScriptedRandom random({D100(50), 0.0f, 0.0f, D100(50), 0.0f, 0.0f});
+    DayContext run = harness.Day(random);
+    std::vector<std::int32_t> errors;
+    for (int day = 1; day <= 2; ++day) {
+      try {
+        RollTemperature(run);
+        errors.push_back(0);
+      } catch (const WeatherError& error) {
+        errors.push_back(error.number());
+      }
+    }
+    const std::int32_t expected =
+        *elevation == '2' ? error_number::kOverflow : error_number::kTypeMismatch;
+    EXPECT_EQ(errors, (std::vector<std::int32_t>{expected, expected}));
+  }
 }
 
 TEST(TemperatureMountainsWithNumberTest, ElevationIsNotRead) {
