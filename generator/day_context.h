@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "generator/generate.h"
 #include "weather_db/number_text.h"
@@ -28,6 +29,24 @@ struct InputQueries {
   InputQuery terrain_temperature;
   InputQuery terrain_chance;
   InputQuery terrain_wind;
+};
+
+/// Results of a lookup whose text within a run is a function of a small key (a wind speed and a
+/// temperature band, say), one place a key, filled by DayContext::QueryKept.
+class KeptLookups {
+ public:
+  explicit KeptLookups(std::size_t keys) : keys_(keys) {}
+
+  /// The place of `key`, or null for a key outside the range, which is looked up every time.
+  std::optional<DataSource::KeptResult>* Place(std::size_t key) {
+    if (key >= keys_) return nullptr;
+    if (results_.empty()) results_.resize(keys_);
+    return &results_[key];
+  }
+
+ private:
+  std::size_t keys_;
+  std::vector<std::optional<DataSource::KeptResult>> results_;
 };
 
 /// The LeadingNumber of a text that seldom changes, read again only when the text does.
@@ -91,6 +110,11 @@ struct DayContext {
   KeptLeadingNumber terrain_temperature_number = {};
   KeptLeadingNumber terrain_wind_number = {};
 
+  /// The wind chill lookups by temperature band and wind speed.
+  KeptLookups wind_chill_lookups{kWindChillBands * kKeptWindSpeeds};
+  static constexpr std::size_t kWindChillBands = 12;
+  static constexpr std::size_t kKeptWindSpeeds = 128;
+
   /// True while sql_text is due to be the text of the last lookup, which the data source holds.
   bool sql_text_due = false;
 
@@ -128,6 +152,29 @@ struct DayContext {
     policy().Op([&] { sql_text_due = true; });
     policy().Op([&] { source.TakeRecordSource(text.written()); });
     policy().Op([&] { source.Refresh(); });
+  }
+
+  /// Query for a lookup whose text `build` writes from what `key` stands for alone: a key's
+  /// first refresh that succeeds is kept, and later ones make it current again with its text as
+  /// the record source, as a refresh of the same text would (the database cannot change while
+  /// the connection is open). A refresh that fails keeps nothing: it is run again next time.
+  template <class Build>
+  void QueryKept(KeptLookups& lookups, std::size_t key, Build&& build) {
+    std::optional<DataSource::KeptResult>* kept = lookups.Place(key);
+    bool again = false;
+    policy().Op([&] { again = kept != nullptr && *kept && source.MakeCurrent(**kept); });
+    if (again) {
+      sql_text_due = true;
+      return;
+    }
+    QueryText text = NewQuery();
+    std::forward<Build>(build)(text);
+    policy().Op([&] { sql_text_due = true; });
+    policy().Op([&] { source.TakeRecordSource(text.written()); });
+    policy().Op([&] {
+      source.Refresh();
+      if (kept != nullptr) *kept = source.KeepResult();
+    });
   }
 
   /// Query for one of `input_queries`: `build` makes its text on the first day of the run, and

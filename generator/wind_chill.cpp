@@ -1,5 +1,9 @@
 #include "generator/wind_chill.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+
 namespace weathergen {
 namespace {
 
@@ -27,21 +31,30 @@ constexpr Band kBands[] = {
     {-32768, -20, "Select temp_minus_20", -20},
 };
 
-const Band& BandFor(Int16 temperature) {
-  for (const Band& band : kBands) {
-    if (temperature >= band.lowest && temperature <= band.highest) return band;
+static_assert(std::size(kBands) == DayContext::kWindChillBands);
+
+std::size_t BandFor(Int16 temperature) {
+  for (std::size_t band = 0; band < std::size(kBands); ++band) {
+    if (temperature >= kBands[band].lowest && temperature <= kBands[band].highest) return band;
   }
   // No caller passes more than 35; the warmest band is the nearest one.
-  return kBands[0];
+  return 0;
 }
 
 }  // namespace
 
 Int16 GetWindChill(DayContext& day, Int16 temperature, Int16 wind) {
   if (wind == 0) return 0;
-  const Band& band = BandFor(temperature);
-  day.Query(day.NewQuery() << band.query_head << " FROM WIND_CHILL where wind_speed > "
-                           << Sub16(wind, 5) << " AND wind_speed < " << Add16(wind, 5));
+  const std::size_t band_index = BandFor(temperature);
+  const Band& band = kBands[band_index];
+  // A January run asks for a few hundred of these texts, each thousands of times.
+  const bool keyed = wind > 0 && static_cast<std::size_t>(wind) < DayContext::kKeptWindSpeeds;
+  const std::size_t key =
+      keyed ? band_index * DayContext::kKeptWindSpeeds + static_cast<std::size_t>(wind) : SIZE_MAX;
+  day.QueryKept(day.wind_chill_lookups, key, [&](QueryText& text) {
+    text << band.query_head << " FROM WIND_CHILL where wind_speed > " << Sub16(wind, 5)
+         << " AND wind_speed < " << Add16(wind, 5);
+  });
   return ToInt16(band.temperature - day.source.Field(0).AsNumber());
 }
 

@@ -80,7 +80,7 @@ class DataSource {
   /// Keeps the current result, positioned on its first row when it is made current again, and
   /// the record source. The source holds the most recent kMostKeptResults of them.
   KeptResult KeepResult();
-  static constexpr std::size_t kMostKeptResults = 64;
+  static constexpr std::size_t kMostKeptResults = 1024;
   /// Makes a kept result current and its record source the record source, as setting it and a
   /// refresh would, while the connection it came from is open: its database cannot change.
   /// Returns false, changing nothing, once it is not, or once newer ones have taken its place.

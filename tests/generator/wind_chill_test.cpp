@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/support/step_harness.h"
 
@@ -75,9 +77,8 @@ TEST_F(WindChillTest, BandsAtTheirEdges) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.temperature);
     EXPECT_EQ(GetWindChill(day, static_cast<Int16>(row.temperature), 10), row.chill);
-    EXPECT_EQ(
-        StoredSqlText(),
-        std::string(row.head) + " FROM WIND_CHILL where wind_speed >  5 AND wind_speed <  15");
+    EXPECT_EQ(StoredSqlText(), std::string(row.head) +
+                                   " FROM WIND_CHILL where wind_speed >  5 AND wind_speed <  15");
   }
 }
 
@@ -141,6 +142,44 @@ TEST_F(WindChillTest, LenientFailureKeepsThePreviousChill) {
 
   CallInto(35, 10);
   EXPECT_EQ(harness.run.wind_chill, 1);
+}
+
+// A run keeps the result of each band and wind it looked up. Every later lookup of the run, also
+// after more of them than the data source keeps, must give what a fresh one gives: the chill or
+// the error, and the lookup's text as record source and sql_text.
+TEST_F(WindChillTest, RepeatedLookupsOfARunAnswerAsFreshOnes) {
+  struct Outcome {
+    int chill_or_error;
+    std::string sql_text;
+    std::string record_source;
+    bool operator==(const Outcome&) const = default;
+  };
+  const auto outcome = [&](DayContext& context, Int16 temperature, Int16 wind) {
+    Outcome result;
+    try {
+      result.chill_or_error = GetWindChill(context, temperature, wind);
+    } catch (const WeatherError& error) {
+      result.chill_or_error = 100000 + error.number();
+    }
+    context.WriteSqlText();
+    result.sql_text = harness.weather.sql_text;
+    result.record_source = harness.source.record_source();
+    return result;
+  };
+  std::vector<std::pair<Int16, Int16>> lookups;
+  for (const Int16 temperature : {35, 30, 25, 20, 15, 10, 5, 0, -5, -10, -15, -20}) {
+    for (Int16 wind = -3; wind <= 140; ++wind) lookups.emplace_back(temperature, wind);
+  }
+  ASSERT_GT(lookups.size(), DataSource::kMostKeptResults);
+  for (int pass = 1; pass <= 2; ++pass) {
+    SCOPED_TRACE(pass);
+    for (const auto& [temperature, wind] : lookups) {
+      const Outcome kept = outcome(day, temperature, wind);
+      ScriptedRandom fresh_random({});
+      DayContext fresh = harness.Day(fresh_random);
+      ASSERT_EQ(kept, outcome(fresh, temperature, wind)) << temperature << " " << wind;
+    }
+  }
 }
 
 TEST(WindChillWindowTest, BoundsAreExclusive) {
