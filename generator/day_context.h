@@ -110,6 +110,10 @@ struct DayContext {
   KeptLeadingNumber terrain_temperature_number = {};
   KeptLeadingNumber terrain_wind_number = {};
 
+  /// The precipitation effects lookups by type, the types in the order the run met them.
+  KeptLookups precip_effects_lookups{kKeptPrecipTypes};
+  std::vector<std::string> precip_effect_types = {};
+  static constexpr std::size_t kKeptPrecipTypes = 64;
   /// The wind chill lookups by temperature band and wind speed.
   KeptLookups wind_chill_lookups{kWindChillBands * kKeptWindSpeeds};
   static constexpr std::size_t kWindChillBands = 12;
@@ -175,6 +179,17 @@ struct DayContext {
       source.Refresh();
       if (kept != nullptr) *kept = source.KeepResult();
     });
+  }
+
+  /// The key of a precipitation type for precip_effects_lookups: its place among the types the
+  /// run has met, or one past them all once there are too many to keep.
+  std::size_t PrecipTypeKey(std::string_view type) {
+    for (std::size_t key = 0; key < precip_effect_types.size(); ++key) {
+      if (precip_effect_types[key] == type) return key;
+    }
+    if (precip_effect_types.size() == kKeptPrecipTypes) return kKeptPrecipTypes;
+    precip_effect_types.emplace_back(type);
+    return precip_effect_types.size() - 1;
   }
 
   /// Query for one of `input_queries`: `build` makes its text on the first day of the run, and

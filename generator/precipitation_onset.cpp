@@ -73,14 +73,19 @@ bool LookUpPhenomenon(DayContext& day) {
   return day.policy().Op([&] { day.source.Field(0).AssignTextTo(day.weather.precip_type); });
 }
 
-// The amount, duration and wind figures of the type. A read that fails leaves the value of the last successful one, from any earlier day.
+// The amount, duration and wind figures of the type. A read that fails leaves the value of the last
+// successful one, from any earlier day.
 void ReadEffects(DayContext& day) {
   WeatherState& weather = day.weather;
   StepScratch& scratch = day.run.scratch;
   ErrorPolicy& policy = day.policy();
   const DataSource& source = day.source;
-  day.Query(day.NewQuery() << "SELECT * FROM PRECIP_EFFECTS WHERE precipitation = '"
-                           << Quoted{weather.precip_type} << "'");
+  // A run meets a few types, each many times.
+  day.QueryKept(day.precip_effects_lookups, day.PrecipTypeKey(weather.precip_type),
+                [&](QueryText& text) {
+                  text << "SELECT * FROM PRECIP_EFFECTS WHERE precipitation = '"
+                       << Quoted{weather.precip_type} << "'";
+                });
   policy.Op([&] { scratch.amount_min = source.Field(1).AsInt16(); });
   policy.Op([&] { scratch.amount_max = source.Field(2).AsInt16(); });
   policy.Op([&] { source.Field(3).AssignTextTo(scratch.amount_unit); });
@@ -91,9 +96,9 @@ void ReadEffects(DayContext& day) {
   policy.Op([&] { scratch.wind_max = source.Field(13).AsInt16(); });
 }
 
-// The description: the first line from the amount and duration parts, then the effect lines. The effect
-// texts are read from the effects row, still the current result. Its parts are recorded as they
-// are written, as a new description of the run.
+// The description: the first line from the amount and duration parts, then the effect lines. The
+// effect texts are read from the effects row, still the current result. Its parts are recorded as
+// they are written, as a new description of the run.
 void Describe(DayContext& day, bool phenomenon) {
   WeatherState& weather = day.weather;
   StepScratch& scratch = day.run.scratch;
@@ -101,8 +106,8 @@ void Describe(DayContext& day, bool phenomenon) {
   std::string& text = weather.precip_text;
   std::vector<PrecipDescription>& descriptions = day.run.records.descriptions;
   PrecipDescription& description = day.run.keep_records || descriptions.empty()
-                                        ? descriptions.emplace_back()
-                                        : descriptions.back();
+                                       ? descriptions.emplace_back()
+                                       : descriptions.back();
   if (!day.run.keep_records) description.continuations.clear();
   PrecipOnset& onset = description.onset;
   onset.phenomenon = phenomenon;

@@ -12,9 +12,9 @@
 namespace weathergen {
 namespace {
 
-using testing::StepHarness;
 using testing::D100;
 using testing::InRange;
+using testing::StepHarness;
 
 // The terrain and the effects of the worked example. Hail is not allowed in the mountains and
 // Snow is too cold for the day, so both would be found first if the lookup ignored its filters.
@@ -368,6 +368,72 @@ TEST(PrecipitationOnsetTest, MissingEffectsRowKeepsTheLastValuesRead) {
   EXPECT_EQ(harness.weather.precip_text, "Sleet - amount:  4 feet, lasting:  1 days\r\n\tEffects:");
   EXPECT_EQ(harness.weather.precip_hours_left, 24);
   EXPECT_EQ(harness.run.policy.last_error(), error_number::kNoCurrentRecord);
+}
+
+// A run keeps the effects row of each type it met: an onset of a type met before must read what
+// an onset in a run of its own reads, also for a type without a row (every read fails).
+TEST(PrecipitationOnsetTest, EffectsOfATypeMetBeforeAreReadAsAtFirst) {
+  constexpr const char* kRows =
+      "INSERT INTO TERRAIN_EFFECTS VALUES ('Plains', '0', 100, '0');"
+      "INSERT INTO PRECIPITATION VALUES (1, 40, 'Sleet', -100, 200, 0, 0, '-'),"
+      "  (41, 80, 'Hail', -100, 200, 0, 0, '-'), (81, 100, 'Mist', -100, 200, 0, 0, '-');"
+      "INSERT INTO PRECIP_EFFECTS VALUES"
+      "  ('Sleet', 0, 0, '', 0, 0, '', '1/2', 'a', 'b', 'c', 'd', 5, 5),"
+      "  ('Hail', 0, 0, '', 0, 0, '', '1/4', NULL, 'f', 'g', 'h', 7, 9);";
+  struct Onset {
+    std::string precip_text;
+    std::string sql_text;
+    std::int32_t last_error;
+    Int16 wind_speed;
+    bool operator==(const Onset&) const = default;
+  };
+  const auto onset = [](StepHarness& harness, DayContext& day) {
+    StartPrecipitation(day);
+    day.WriteSqlText();
+    return Onset{harness.weather.precip_text, harness.weather.sql_text,
+                 harness.run.policy.last_error(), harness.run.wind_speed};
+  };
+  const std::vector<int> lookup_rolls = {10, 50, 90, 20, 95, 60, 30};
+  std::vector<float> rolls;
+  for (const int lookup : lookup_rolls) {
+    rolls.insert(rolls.end(), {D100(1), D100(lookup), 0.5f});
+  }
+
+  StepHarness kept(kRows);
+  StepHarness fresh(kRows);
+  ScriptedRandom kept_random(rolls);
+  ScriptedRandom fresh_random(rolls);
+  DayContext run = kept.Day(kept_random);
+  for (std::size_t index = 0; index < lookup_rolls.size(); ++index) {
+    SCOPED_TRACE(lookup_rolls[index]);
+    DayContext day_of_its_own = fresh.Day(fresh_random);
+    EXPECT_EQ(onset(kept, run), onset(fresh, day_of_its_own));
+  }
+  EXPECT_EQ(kept.weather.precip_text,
+            "Sleet \r\n\tEffects:"
+            "\r\n\t\tMovement Rate:1/2"
+            "\r\n\t\tRange of normal vision:a"
+            "\r\n\t\tRange of ultra- and infravision:b"
+            "\r\n\t\tEffect on tracking:c"
+            "\r\n\t\tChance of getting lost:d");
+}
+
+// Each type a key of its own, in the order met; past the most kept, one key for all the rest.
+TEST(PrecipitationOnsetTest, TypesMetTakeKeysInTurn) {
+  StepHarness harness("");
+  ScriptedRandom random({});
+  DayContext day = harness.Day(random);
+  EXPECT_EQ(day.PrecipTypeKey("Sleet"), 0u);
+  EXPECT_EQ(day.PrecipTypeKey("Hail"), 1u);
+  EXPECT_EQ(day.PrecipTypeKey("Sleet"), 0u);
+  EXPECT_EQ(day.PrecipTypeKey("sleet"), 2u);
+  for (std::size_t type = 3; type < DayContext::kKeptPrecipTypes; ++type) {
+    EXPECT_EQ(day.PrecipTypeKey("Type " + std::to_string(type)), type);
+  }
+  EXPECT_EQ(day.PrecipTypeKey("One too many"), DayContext::kKeptPrecipTypes);
+  EXPECT_EQ(day.PrecipTypeKey("Another"), DayContext::kKeptPrecipTypes);
+  EXPECT_EQ(day.PrecipTypeKey("Hail"), 1u);
+  EXPECT_EQ(day.precip_effects_lookups.Place(DayContext::kKeptPrecipTypes), nullptr);
 }
 
 TEST(PrecipitationOnsetTest, CutOffEndsThePrecipitationWithANotice) {
