@@ -7,6 +7,7 @@
 #include "generator/day_report.h"
 #include "generator/precipitation_continuation.h"
 #include "generator/precipitation_onset.h"
+#include "generator/run_memory.h"
 #include "generator/sky.h"
 #include "generator/temperature.h"
 #include "generator/wind_chill.h"
@@ -46,8 +47,7 @@ bool RunDay(DayContext& day) {
   if (run.precip_active) AppendPrecipitationLine(day);
   AppendWindLine(day);
   if (weather.low_temp <= 35) {
-    run.policy.Call(
-        [&] { run.wind_chill = GetWindChill(day, weather.low_temp, run.wind_speed); });
+    run.policy.Call([&] { run.wind_chill = GetWindChill(day, weather.low_temp, run.wind_speed); });
     if (run.wind_chill > 0) AppendWindChill(day);
   }
   AppendSeparator(day);
@@ -65,7 +65,10 @@ RunOutcome Generate(DataSource& source, WeatherState& weather, RandomSource& ran
     run.day_count = ToInt16(LeadingNumber(inputs.days_text));
     // Room for the whole report from the start, so that a long run never copies what it has
     // written; pages the report does not reach are never touched.
-    if (run.day_count > 0) run.report.reserve(static_cast<std::size_t>(run.day_count) * 256);
+    if (run.day_count > 0) {
+      run.report.reserve(static_cast<std::size_t>(run.day_count) * 256);
+      PreferHugePages(run.report.data(), run.report.capacity());
+    }
     if (run.day_count > 0 && run.keep_records) {
       // At most one record and one new description a day: neither list ever moves what it
       // holds, and room the run does not use is never touched.
