@@ -112,7 +112,9 @@ void Describe(DayContext& day, bool phenomenon) {
   PrecipOnset& onset = description.onset;
   onset.phenomenon = phenomenon;
 
-  text.clear();
+  // The type first, then "- " where an amount or a duration part follows.
+  text.assign(weather.precip_type).push_back(' ');
+  if (!scratch.amount_unit.empty() || !weather.duration_unit.empty()) text += "- ";
   if (!scratch.amount_unit.empty()) {
     policy.Op([&] {
       scratch.amount =
@@ -145,8 +147,6 @@ void Describe(DayContext& day, bool phenomenon) {
     }
     onset.duration = weather.precip_duration;
   }
-  if (!text.empty()) text.insert(0, "- ");
-  text.insert(0, " ").insert(0, weather.precip_type);
   onset.type = weather.precip_type;
   text += "\r\n\tEffects:";
   for (std::size_t index = 0; index < std::size(kEffectLines); ++index) {
