@@ -1,7 +1,11 @@
 #include "generator/day_report.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "weather_db/number_text.h"
@@ -9,13 +13,51 @@
 namespace weathergen {
 namespace {
 
-constexpr const char* kLineBreak = "\r\n";
+constexpr std::string_view kLineBreak = "\r\n";
 
 // The literal after the sky: the record spell's words, or the plain high's.
-const char* RecordPart(const RunState& run) {
+std::string_view RecordPart(const RunState& run) {
   if (!run.record_active) return ", High =";
   return run.record_kind == "L" ? ", Record Lows for" : ", Record Highs for";
 }
+
+// The short pieces of a line gathered, then added to the report in one append: a line is up to
+// a dozen pieces of a few characters, and an append costs more than its characters.
+class LinePieces {
+ public:
+  explicit LinePieces(std::string& report) : report_(report) {}
+  LinePieces(const LinePieces&) = delete;
+  LinePieces& operator=(const LinePieces&) = delete;
+  ~LinePieces() { Flush(); }
+
+  LinePieces& operator<<(std::string_view text) {
+    if (text.size() > sizeof pieces_ - size_) {
+      Flush();
+      if (text.size() > sizeof pieces_) {
+        report_.append(text);
+        return *this;
+      }
+    }
+    std::memcpy(pieces_ + size_, text.data(), text.size());
+    size_ += text.size();
+    return *this;
+  }
+  LinePieces& operator<<(int number) {
+    if (kMostNumTextChars > sizeof pieces_ - size_) Flush();
+    size_ = static_cast<std::size_t>(WriteNumText(pieces_ + size_, number) - pieces_);
+    return *this;
+  }
+
+ private:
+  void Flush() {
+    report_.append(pieces_, size_);
+    size_ = 0;
+  }
+
+  std::string& report_;
+  char pieces_[128];
+  std::size_t size_ = 0;
+};
 
 }  // namespace
 
@@ -25,22 +67,20 @@ void AppendDayNumber(DayContext& day) {
   DayRecord& entry = run.keep_records || days.empty() ? days.emplace_back() : days.back();
   entry.day = run.day;
   entry.text.offset = run.report.size();
-  AppendNumText(run.report, run.day);
-  run.report += ".) ";
+  LinePieces(run.report) << run.day << ".) ";
 }
 
 void AppendTemperatureLine(DayContext& day) {
   RunState& run = day.run;
-  std::string& report = run.report;
-  report += run.sky;
-  report += RecordPart(run);
-  if (run.record_active) {
-    AppendNumText(report, run.record_days_left);
-    report += run.record_days_left >= 2 ? " days, High =" : " day, High =";
+  {
+    LinePieces line(run.report);
+    line << run.sky << RecordPart(run);
+    if (run.record_active) {
+      line << run.record_days_left
+           << (run.record_days_left >= 2 ? " days, High =" : " day, High =");
+    }
+    line << day.weather.high_temp << ", Low =" << day.weather.low_temp;
   }
-  AppendNumText(report, day.weather.high_temp);
-  report += ", Low =";
-  AppendNumText(report, day.weather.low_temp);
 
   DayRecord& entry = run.entry();
   entry.sky = run.sky;
@@ -74,16 +114,12 @@ void AppendPrecipitationLine(DayContext& day) {
 }
 
 void AppendWindLine(DayContext& day) {
-  day.run.report += kLineBreak;
-  day.run.report += "  Wind Speed: ";
-  AppendNumText(day.run.report, day.run.wind_speed);
+  LinePieces(day.run.report) << kLineBreak << "  Wind Speed: " << day.run.wind_speed;
   day.run.entry().wind_speed = day.run.wind_speed;
 }
 
 void AppendWindChill(DayContext& day) {
-  day.run.report += " (Wind Chill: ";
-  AppendNumText(day.run.report, day.run.wind_chill);
-  day.run.report += " degrees colder)";
+  LinePieces(day.run.report) << " (Wind Chill: " << day.run.wind_chill << " degrees colder)";
   day.run.entry().wind_chill = day.run.wind_chill;
 }
 

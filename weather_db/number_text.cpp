@@ -75,12 +75,17 @@ std::string NumText(int n) {
   return text;
 }
 
+char* WriteNumText(char* out, int n) {
+  char* const room_end = out + kMostNumTextChars;
+  // The blank goes before the digits; the minus sign is the number's own.
+  if (n >= 0) *out++ = ' ';
+  return std::to_chars(out, room_end, n).ptr;
+}
+
 void AppendNumText(std::string& text, int n) {
-  char buffer[16] = {' '};
-  // The blank goes before the digits in the same buffer: one append per number.
-  char* const digits = n < 0 ? buffer : buffer + 1;
-  const auto [end, status] = std::to_chars(digits, buffer + sizeof buffer, n);
-  text.append(buffer, end);
+  // One append per number.
+  char buffer[kMostNumTextChars];
+  text.append(buffer, WriteNumText(buffer, n));
 }
 
 double LeadingNumber(std::string_view text) {
@@ -114,7 +119,8 @@ double WholeNumber(std::string_view text) {
   const char locale_point = *std::localeconv()->decimal_point;
   std::string number;
   std::size_t i = 0;
-  if (i < trimmed.size() && (trimmed[i] == '+' || trimmed[i] == '-')) number.push_back(trimmed[i++]);
+  if (i < trimmed.size() && (trimmed[i] == '+' || trimmed[i] == '-'))
+    number.push_back(trimmed[i++]);
   bool digits_before = false;
   bool digits_after = false;
   while (i < trimmed.size() && IsDigit(trimmed[i])) {
@@ -133,7 +139,8 @@ double WholeNumber(std::string_view text) {
   if (i < trimmed.size() && (trimmed[i] == 'e' || trimmed[i] == 'E')) {
     number.push_back('e');
     ++i;
-    if (i < trimmed.size() && (trimmed[i] == '+' || trimmed[i] == '-')) number.push_back(trimmed[i++]);
+    if (i < trimmed.size() && (trimmed[i] == '+' || trimmed[i] == '-'))
+      number.push_back(trimmed[i++]);
     bool exponent_digits = false;
     while (i < trimmed.size() && IsDigit(trimmed[i])) {
       number.push_back(trimmed[i++]);

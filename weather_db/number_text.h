@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,10 @@ namespace weathergen {
 std::string NumText(int n);
 /// Appends NumText(n) to the text, so that a long text is built without a temporary per number.
 void AppendNumText(std::string& text, int n);
+/// The most characters NumText writes, for a buffer that WriteNumText writes into.
+inline constexpr std::size_t kMostNumTextChars = 11;
+/// Writes NumText(n) at `out`, which has room for kMostNumTextChars; returns the end.
+char* WriteNumText(char* out, int n);
 
 /// The value of the number at the start of a text; blanks, tabs and line feeds anywhere in it are
 /// skipped, no exponent is read, and a text that does not start with a number gives 0.

@@ -68,6 +68,22 @@ TEST_F(DayReportTest, NegativeNumbersFollowTheEqualsSignDirectly) {
   EXPECT_EQ(TemperatureLine(), "Clear, High = 0, Low =-32768");
 }
 
+// A line is gathered in a small buffer before it goes into the report: pieces past its room,
+// and a piece larger than all of it, keep their order.
+TEST_F(DayReportTest, LongPiecesKeepTheirPlaceInTheLine) {
+  harness.weather.high_temp = 70;
+  harness.weather.low_temp = -32768;
+  harness.run.record_active = true;
+  harness.run.record_kind = "H";
+  harness.run.record_days_left = -32768;
+  for (const std::size_t sky_length : {100, 120, 127, 128, 129, 300}) {
+    SCOPED_TRACE(sky_length);
+    harness.run.sky = std::string(sky_length, 'c');
+    EXPECT_EQ(TemperatureLine(),
+              harness.run.sky + ", Record Highs for-32768 day, High = 70, Low =-32768");
+  }
+}
+
 TEST_F(DayReportTest, PlainDayIsFiveLines) {
   harness.run.day = 3;
   harness.run.sky = "Partly Cloudy";
