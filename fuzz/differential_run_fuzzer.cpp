@@ -2,12 +2,9 @@
 // plain tables held in memory) and by SQLite alone, nothing kept. Start-up lists, reports, the
 // three endings, the state the runs leave and the data source's last result must be the same.
 #include <fuzzer/FuzzedDataProvider.h>
-#include <stdlib.h>
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -18,7 +15,6 @@
 #include "generator/start_up.h"
 #include "weather_db/data_source.h"
 #include "weather_db/error.h"
-#include "weather_db/number_text.h"
 
 namespace weathergen {
 namespace {
@@ -28,14 +24,7 @@ using fuzz::Require;
 
 constexpr int kMaxDays = 40;
 
-fs::path folder;
-fs::path database;
-std::string schema_sql;
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
+const fuzz::FuzzWorkplace* workplace = nullptr;
 
 // What a read of a field gives: its text, or the number of the error it raises.
 std::string FieldReading(const DataSource& source, std::size_t position) {
@@ -85,7 +74,7 @@ std::string OutcomeText(const RunOutcome& outcome) {
 // One side of the comparison: a data source and the state the window would keep beside it.
 struct Side {
   explicit Side(bool in_memory) {
-    source.SetDatabaseName(database.string());
+    source.SetDatabaseName(workplace->database.string());
     source.SetTablesInMemory(in_memory);
     source.SetCaching(in_memory);
   }
@@ -127,13 +116,7 @@ struct Side {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   using namespace weathergen;
-  std::string pattern = (fs::temp_directory_path() / "weathergen-differential-XXXXXX").string();
-  Require(mkdtemp(pattern.data()) != nullptr, "a folder for the database");
-  folder = pattern;
-  database = folder / "VRD_Wthr.mdb";
-  schema_sql = ReadAll(WEATHERGEN_SCHEMA_SQL);
-  Require(!schema_sql.empty(), "the schema is readable");
-  std::atexit([] { fs::remove_all(folder); });
+  workplace = &fuzz::MakeFuzzWorkplace("weathergen-differential", WEATHERGEN_SCHEMA_SQL);
   return 0;
 }
 
@@ -141,14 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace weathergen;
   FuzzedDataProvider provider(data, size);
   GenerateInputs inputs;
-  inputs.days_text = provider.ConsumeRandomLengthString(12);
-  try {
-    if (ToInt16(LeadingNumber(inputs.days_text)) > kMaxDays) {
-      inputs.days_text = std::to_string(kMaxDays);
-    }
-  } catch (const WeatherError&) {
-    // An overflowing count ends the run before its first day: kept as it is.
-  }
+  inputs.days_text = fuzz::FuzzedDays(provider, kMaxDays);
   inputs.latitude_text = provider.ConsumeRandomLengthString(12);
   inputs.elevation_text = provider.ConsumeRandomLengthString(12);
   const int current = provider.ConsumeIntegralInRange(0, 2);
@@ -160,11 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   inputs.terrain_text = provider.ConsumeRandomLengthString(16);
   inputs.month_text = provider.ConsumeRandomLengthString(16);
 
-  const std::string bytes = fuzz::FuzzedDatabaseBytes(provider, schema_sql);
-  {
-    std::ofstream file(database, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  }
+  fuzz::WriteFuzzedDatabase(provider, *workplace);
   Side in_memory(true);
   Side sqlite_alone(false);
   const std::string expected = sqlite_alone.Run(inputs, terrain_pick, month_pick, seed);

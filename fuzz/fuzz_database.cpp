@@ -1,12 +1,19 @@
 #include "fuzz/fuzz_database.h"
 
 #include <sqlite3.h>
+#include <stdlib.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "fuzz/fuzz_check.h"
 #include "weather_db/error.h"
+#include "weather_db/installed_database.h"
+#include "weather_db/int16_math.h"
 #include "weather_db/number_text.h"
 
 namespace weathergen::fuzz {
@@ -202,6 +209,41 @@ std::string FuzzedDatabaseBytes(FuzzedDataProvider& provider, const std::string&
   std::string file(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size));
   sqlite3_free(bytes);
   return file;
+}
+
+const FuzzWorkplace& MakeFuzzWorkplace(const std::string& name, const char* schema_sql_path) {
+  namespace fs = std::filesystem;
+  static FuzzWorkplace workplace;
+  std::string pattern = (fs::temp_directory_path() / (name + "-XXXXXX")).string();
+  Require(mkdtemp(pattern.data()) != nullptr, "a folder for the database");
+  workplace.folder = pattern;
+  workplace.database = workplace.folder / kDatabaseFileName;
+  workplace.schema_sql = ReadAll(schema_sql_path);
+  Require(!workplace.schema_sql.empty(), "the schema is readable");
+  std::atexit([] { fs::remove_all(workplace.folder); });
+  return workplace;
+}
+
+std::string WriteFuzzedDatabase(FuzzedDataProvider& provider, const FuzzWorkplace& workplace) {
+  std::string bytes = FuzzedDatabaseBytes(provider, workplace.schema_sql);
+  std::ofstream file(workplace.database, std::ios::binary | std::ios::trunc);
+  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return bytes;
+}
+
+std::string FuzzedDays(FuzzedDataProvider& provider, int most_days) {
+  std::string days = provider.ConsumeRandomLengthString(12);
+  try {
+    if (ToInt16(LeadingNumber(days)) > most_days) days = std::to_string(most_days);
+  } catch (const WeatherError&) {
+    // An overflowing count ends the run before its first day: kept as it is.
+  }
+  return days;
+}
+
+std::string ReadAll(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 }  // namespace weathergen::fuzz

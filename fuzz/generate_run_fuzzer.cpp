@@ -3,13 +3,10 @@
 // away) and with the inputs it types. Every run must end in one of its three endings, the same
 // one each time for the same seed, and nothing may be written beside the database.
 #include <fuzzer/FuzzedDataProvider.h>
-#include <stdlib.h>
 
 #include <charconv>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -35,18 +32,11 @@ constexpr int kMaxDays = 40;
 
 const char* kSeparator = "\r\n\r\n----------\r\n\r\n";
 
-fs::path folder;
-fs::path database;
-std::string schema_sql;
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
+const fuzz::FuzzWorkplace* workplace = nullptr;
 
 std::vector<std::string> FolderEntries() {
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder))
+  for (const auto& entry : fs::directory_iterator(workplace->folder))
     names.push_back(entry.path().filename().string());
   return names;
 }
@@ -113,7 +103,7 @@ std::string MonthNumberOf(const std::string& entry) {
 void CheckCli(const std::vector<std::string>& args, const RunOutcome* same_run) {
   std::ostringstream out;
   std::ostringstream err;
-  const int status = RunCli(args, CliEnvironment{folder, {}}, out, err);
+  const int status = RunCli(args, CliEnvironment{workplace->folder, {}}, out, err);
   Require(status == kExitReport || status == kExitFailure || status == kExitUsage,
           "the command exits 0, 1 or 2");
   if (status == kExitReport) {
@@ -149,25 +139,14 @@ void CheckCli(const std::vector<std::string>& args, const RunOutcome* same_run) 
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   using namespace weathergen;
-  std::string pattern = (fs::temp_directory_path() / "weathergen-fuzz-XXXXXX").string();
-  Require(mkdtemp(pattern.data()) != nullptr, "a folder for the database");
-  folder = pattern;
-  database = folder / kDatabaseFileName;
-  schema_sql = ReadAll(WEATHERGEN_SCHEMA_SQL);
-  Require(!schema_sql.empty(), "the schema is readable");
-  std::atexit([] { fs::remove_all(folder); });
+  workplace = &fuzz::MakeFuzzWorkplace("weathergen-fuzz", WEATHERGEN_SCHEMA_SQL);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace weathergen;
   FuzzedDataProvider provider(data, size);
-  std::string days = provider.ConsumeRandomLengthString(12);
-  try {
-    if (ToInt16(LeadingNumber(days)) > kMaxDays) days = std::to_string(kMaxDays);
-  } catch (const WeatherError&) {
-    // An overflowing count ends the run before its first day: kept as it is.
-  }
+  const std::string days = fuzz::FuzzedDays(provider, kMaxDays);
   const std::string latitude = provider.ConsumeRandomLengthString(12);
   const std::string elevation = provider.ConsumeRandomLengthString(12);
   const int current = provider.ConsumeIntegralInRange(0, 2);
@@ -177,11 +156,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string terrain_text = provider.ConsumeRandomLengthString(16);
   const std::string month_text = provider.ConsumeRandomLengthString(16);
 
-  const std::string bytes = fuzz::FuzzedDatabaseBytes(provider, schema_sql);
-  {
-    std::ofstream file(database, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  }
+  const std::string bytes = fuzz::WriteFuzzedDatabase(provider, *workplace);
+  const fs::path& database = workplace->database;
 
   DataSource source;
   source.SetDatabaseName(database.string());
@@ -240,7 +216,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Only with both taken from the lists does the command make the core's first run.
   CheckCli(args, terrain_listed && month_listed ? &first : nullptr);
 
-  Require(ReadAll(database) == bytes, "the database's bytes are unchanged");
+  Require(fuzz::ReadAll(database) == bytes, "the database's bytes are unchanged");
   Require(FolderEntries() == std::vector<std::string>{kDatabaseFileName},
           "no file appears beside it");
   return 0;
