@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "cli/cli_app.h"
 #include "generator/start_up.h"
 #include "tests/campaign/journal_test_support.h"
@@ -14,6 +12,7 @@ namespace weathergen {
 namespace {
 
 using testing::ClimateSql;
+using testing::CliResult;
 using testing::FileBytes;
 using testing::FixtureDatabase;
 using testing::MonthEntry;
@@ -23,12 +22,6 @@ using testing::WindowState;
 
 namespace fs = std::filesystem;
 
-struct CliResult {
-  int status;
-  std::string out;
-  std::string err;
-};
-
 // The command run in the folder of `database`, with a journal of its own in another folder.
 class CampaignCliTest : public ::testing::Test {
  protected:
@@ -37,11 +30,7 @@ class CampaignCliTest : public ::testing::Test {
 
   CliResult Run(std::vector<std::string> args) const {
     args.insert(args.begin(), {"--campaign", journal().string()});
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status =
-        RunCli(args, {fs::path(database_).parent_path(), elsewhere_.path() / "none"}, out, err);
-    return {status, out.str(), err.str()};
+    return testing::RunWith(args, {fs::path(database_).parent_path(), elsewhere_.path() / "none"});
   }
   fs::path journal() const { return folder_.path() / "c.wgcampaign"; }
   CampaignJournal OpenJournal() const { return CampaignJournal::Open(journal(), database_); }
@@ -251,11 +240,10 @@ TEST_P(CampaignCliRefusal, LeavesTheFileAndPrintsNothing) {
     const std::string bytes = FileBytes(file);
     std::vector<std::string> args = {"--campaign", file};
     args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
-    std::ostringstream out;
-    std::ostringstream err;
-    EXPECT_EQ(RunCli(args, {fs::path(database_).parent_path(), ""}, out, err), kExitFailure);
-    EXPECT_EQ(out.str(), "");
-    EXPECT_TRUE(err.str().starts_with("weathergen-cli: " + file)) << err.str();
+    const CliResult result = testing::RunWith(args, {fs::path(database_).parent_path(), ""});
+    EXPECT_EQ(result.status, kExitFailure);
+    EXPECT_EQ(result.out, "");
+    EXPECT_TRUE(result.err.starts_with("weathergen-cli: " + file)) << result.err;
     EXPECT_EQ(FileBytes(file), bytes);
   }
 }

@@ -1,8 +1,6 @@
 // weathergen-cli --check: the climate check on the database a report would read.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "cli/cli_app.h"
 #include "cli/cli_options.h"
 #include "tests/cli/cli_fixture.h"
@@ -11,22 +9,14 @@ namespace weathergen {
 namespace {
 
 using testing::BundledDatabaseSql;
+using testing::CliResult;
 using testing::FileBytes;
 using testing::FixtureDatabase;
 using testing::TemporaryFolder;
 
-struct CliResult {
-  int status;
-  std::string out;
-  std::string err;
-};
-
 CliResult RunIn(const std::filesystem::path& folder, const std::vector<std::string>& args,
                 const std::filesystem::path& installed = {}) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = RunCli(args, {folder, installed}, out, err);
-  return {status, out.str(), err.str()};
+  return testing::RunWith(args, {folder, installed});
 }
 
 TEST(CliCheckOptionTest, IsAFlag) {

@@ -1,8 +1,6 @@
 // The line under an error that says what to fix, written when the command explains its errors.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "cli/cli_app.h"
 #include "tests/cli/cli_fixture.h"
 #include "weather_db/version.h"
@@ -11,22 +9,14 @@ namespace weathergen {
 namespace {
 
 using testing::ClimateSql;
+using testing::CliResult;
 using testing::CountOf;
 using testing::FixtureDatabase;
 using testing::TemporaryFolder;
 
-struct CliResult {
-  int status;
-  std::string out;
-  std::string err;
-};
-
 CliResult Explained(const std::vector<std::string>& args, const std::filesystem::path& current,
                     const std::filesystem::path& installed) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = RunCli(args, {current, installed, /*explain_errors=*/true}, out, err);
-  return {status, out.str(), err.str()};
+  return testing::RunWith(args, {current, installed, /*explain_errors=*/true});
 }
 
 struct RunErrorRow {
