@@ -1,7 +1,7 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <random>
 #include <vector>
 
 namespace weathergen {
@@ -17,6 +17,29 @@ class RandomSource {
   virtual float Next() = 0;
 };
 
+/// The outputs of std::mt19937 for the same seed. Its state is held in 32-bit words, where the
+/// standard library's holds one in each 64-bit word: half the memory, and a state refill that
+/// the compiler does four words at a time. A run draws some 170,000 values.
+class Mt19937 {
+ public:
+  explicit Mt19937(std::uint32_t seed);
+  std::uint32_t operator()() {
+    if (next_ == kStateWords) Refill();
+    std::uint32_t y = state_[next_++];
+    y ^= y >> 11;
+    y ^= (y << 7) & 0x9d2c5680u;
+    y ^= (y << 15) & 0xefc60000u;
+    return y ^ (y >> 18);
+  }
+
+ private:
+  static constexpr std::size_t kStateWords = 624;
+  void Refill();
+
+  std::uint32_t state_[kStateWords];
+  std::size_t next_ = kStateWords;
+};
+
 /// The production source: std::mt19937, its 32-bit outputs shifted right by 8 and divided by 2^24.
 class MersenneRandom final : public RandomSource {
  public:
@@ -26,7 +49,7 @@ class MersenneRandom final : public RandomSource {
   float Next() override { return static_cast<float>(engine_() >> 8) / 16777216.0f; }
 
  private:
-  std::mt19937 engine_;
+  Mt19937 engine_;
 };
 
 /// A fixed list of Rand() values, for tests; drawing past its end is a logic error.

@@ -24,8 +24,20 @@ inline Int16 ToInt16(double x) {
 }
 
 /// 16-bit arithmetic: a result outside -32768..32767 is error 6, never a wrap-around.
-Int16 Add16(Int16 a, Int16 b);
-Int16 Sub16(Int16 a, Int16 b);
-Int16 Mul16(Int16 a, Int16 b);
+inline Int16 Add16(Int16 a, Int16 b) {
+  Int16 sum;
+  if (__builtin_add_overflow(a, b, &sum)) ThrowOverflow();
+  return sum;
+}
+inline Int16 Sub16(Int16 a, Int16 b) {
+  Int16 difference;
+  if (__builtin_sub_overflow(a, b, &difference)) ThrowOverflow();
+  return difference;
+}
+inline Int16 Mul16(Int16 a, Int16 b) {
+  Int16 product;
+  if (__builtin_mul_overflow(a, b, &product)) ThrowOverflow();
+  return product;
+}
 
 }  // namespace weathergen

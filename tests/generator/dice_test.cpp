@@ -30,6 +30,9 @@ TEST(Die, FloorOfRandTimesSidesPlusOne) {
       {"on a face boundary", 0.1f, 10, 2},
       {"top of d20", kTopRand, 20, 20},
       {"top of the widest die", kTopRand, 32767, 32767},
+      // floor, not truncation: 0.5 x -3 + 1 = -0.5 goes down to -1
+      {"negative sides floor down", 0.5f, -3, -1},
+      {"negative sides on a whole number", 0.5f, -2, 0},
   };
   for (const auto& c : cases) {
     ScriptedRandom random({c.rand});
@@ -88,7 +91,8 @@ TEST(MersenneRandom, TopTwentyFourBitsOfMt19937) {
   for (std::uint32_t seed : {0u, 7u, 4294967295u}) {
     MersenneRandom random(seed);
     std::mt19937 engine(seed);
-    for (int draw = 0; draw < 20; ++draw) {
+    // Past three refills of the 624-word state.
+    for (int draw = 0; draw < 2000; ++draw) {
       const double expected = static_cast<double>(engine() >> 8) / 16777216.0;
       const float value = random.Next();
       EXPECT_EQ(static_cast<double>(value), expected) << "seed " << seed << ", draw " << draw;
