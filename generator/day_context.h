@@ -21,6 +21,8 @@ struct InputQuery {
   std::optional<DataSource::KeptResult> result;
   std::optional<WeatherError> error;
   std::uint64_t error_connection = 0;  ///< the data source's connection when it failed
+  /// Whether a read of the result's value has succeeded in this run: its target then holds it.
+  bool value_read = false;
 };
 
 /// The lookups made from the inputs alone, which stay the same on every day of a run.
@@ -221,10 +223,19 @@ struct DayContext {
     return false;
   }
 
+  /// The operation `read` of the value of one of `input_queries`, made after the lookup. On a
+  /// day whose result is an earlier one made current again (`again`), a read that succeeded
+  /// before reads the same value into the same target, which only that read writes: it is skipped.
+  template <class Read>
+  void ReadFromInputs(InputQuery& query, bool again, Read&& read) {
+    if (again && query.value_read) return;
+    query.value_read = policy().Op(std::forward<Read>(read));
+  }
+
   /// Query for one column of the chosen terrain's TERRAIN_EFFECTS row, kept in `query` (one of
-  /// `input_queries`) for the rest of the run.
-  void QueryTerrain(InputQuery& query, std::string_view column) {
-    QueryFromInputs(query, [&] {
+  /// `input_queries`) for the rest of the run. Returns true as QueryFromInputs does.
+  bool QueryTerrain(InputQuery& query, std::string_view column) {
+    return QueryFromInputs(query, [&] {
       return (NewQuery() << "SELECT " << column << " FROM TERRAIN_EFFECTS WHERE terrain_type = '"
                          << Quoted{terrain} << "'")
           .Text();

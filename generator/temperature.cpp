@@ -79,8 +79,9 @@ void CorrectForTerrain(DayContext& day) {
   ErrorPolicy& policy = day.policy();
   std::string& temperature_text = day.run.scratch.terrain_temperature_text;
 
-  day.QueryTerrain(day.input_queries.terrain_temperature, "temperature");
-  policy.Op([&] { day.source.Field(0).AssignTextTo(temperature_text); });
+  InputQuery& query = day.input_queries.terrain_temperature;
+  const bool again = day.QueryTerrain(query, "temperature");
+  day.ReadFromInputs(query, again, [&] { day.source.Field(0).AssignTextTo(temperature_text); });
 
   if (temperature_text.empty() || temperature_text.front() != '*') {
     policy.Op([&] {
