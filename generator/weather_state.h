@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "generator/day_record.h"
 #include "generator/error_policy.h"
@@ -72,10 +73,10 @@ struct RunState {
   Int16 day = 1;
   Int16 day_count = 0;
   Int16 record_days_left = 0;
-  std::string record_kind;
+  std::string_view record_kind;  ///< "L" or "H", or empty before the first roll: a literal
   bool record_active = false;
   Int16 record_base_temp = 0;
-  std::string sky;
+  std::string_view sky;  ///< one of the sky's literal names
   Int16 wind_speed = 0;
   bool precip_active = false;
   Int16 wind_chill = 0;

@@ -78,9 +78,9 @@ TEST_F(DayReportTest, LongPiecesKeepTheirPlaceInTheLine) {
   harness.run.record_days_left = -32768;
   for (const std::size_t sky_length : {100, 120, 127, 128, 129, 300}) {
     SCOPED_TRACE(sky_length);
-    harness.run.sky = std::string(sky_length, 'c');
-    EXPECT_EQ(TemperatureLine(),
-              harness.run.sky + ", Record Highs for-32768 day, High = 70, Low =-32768");
+    const std::string sky(sky_length, 'c');
+    harness.run.sky = sky;
+    EXPECT_EQ(TemperatureLine(), sky + ", Record Highs for-32768 day, High = 70, Low =-32768");
   }
 }
 
