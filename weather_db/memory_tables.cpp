@@ -143,29 +143,40 @@ const HeldTable* MemoryTables::Find(std::string_view name) {
   return entries_.back().table.get();
 }
 
-std::unique_ptr<HeldTable> MemoryTables::Load(const std::string& name) const {
-  // The table itself, by the name SQLite resolves (ASCII case ignored), in the main schema: a
-  // plain rowid table, not a view, a virtual, a strict or a WITHOUT ROWID one.
-  const Statement kind(connection_,
-                       "SELECT name, type, wr, strict FROM pragma_table_list WHERE schema = 'main'"
-                       " AND name = " +
-                           QuotedText(name) + " COLLATE NOCASE");
-  if (!kind.ok() || sqlite3_step(kind.get()) != SQLITE_ROW) return nullptr;
-  const std::string table_name = kind.Text(0);
-  if (kind.Text(1) != "table" || sqlite3_column_int(kind.get(), 2) != 0 ||
-      sqlite3_column_int(kind.get(), 3) != 0 || table_name.rfind("sqlite_", 0) == 0 ||
-      !IsPlainName(table_name)) {
-    return nullptr;
+void MemoryTables::ReadCatalog() {
+  catalog_read_ = true;
+  // Every table of the main schema in one statement, with whether an index could let SQLite
+  // answer in its order rather than the file's: a table-valued pragma costs more to prepare
+  // than the rest of a table's reading.
+  const Statement list(connection_,
+                       "SELECT l.name, l.type, l.wr, l.strict, (SELECT count(*) FROM sqlite_schema s"
+                       " WHERE s.type = 'index' AND s.tbl_name = l.name COLLATE NOCASE)"
+                       " FROM pragma_table_list l WHERE l.schema = 'main'");
+  if (!list.ok()) return;
+  int code = SQLITE_OK;
+  std::vector<CatalogEntry> catalog;
+  while ((code = sqlite3_step(list.get())) == SQLITE_ROW) {
+    CatalogEntry entry;
+    entry.name = list.Text(0);
+    // A plain rowid table, not a view, a virtual, a strict or a WITHOUT ROWID one.
+    entry.plain = list.Text(1) == "table" && sqlite3_column_int(list.get(), 2) == 0 &&
+                  sqlite3_column_int(list.get(), 3) == 0 && entry.name.rfind("sqlite_", 0) != 0 &&
+                  IsPlainName(entry.name) && sqlite3_column_int(list.get(), 4) == 0;
+    catalog.push_back(std::move(entry));
   }
-  // An index could let SQLite answer in its order rather than the file's.
-  const Statement indexes(connection_,
-                          "SELECT count(*) FROM sqlite_schema WHERE type = 'index'"
-                          " AND tbl_name = " +
-                              QuotedText(table_name) + " COLLATE NOCASE");
-  if (!indexes.ok() || sqlite3_step(indexes.get()) != SQLITE_ROW ||
-      sqlite3_column_int(indexes.get(), 0) != 0) {
-    return nullptr;
+  if (code == SQLITE_DONE) catalog_ = std::move(catalog);
+}
+
+std::unique_ptr<HeldTable> MemoryTables::Load(const std::string& name) {
+  // The table itself, by the name SQLite resolves (ASCII case ignored, as names are unique
+  // without it), in the main schema.
+  if (!catalog_read_) ReadCatalog();
+  const CatalogEntry* found = nullptr;
+  for (const CatalogEntry& entry : catalog_) {
+    if (SameName(entry.name, name)) found = &entry;
   }
+  if (found == nullptr || !found->plain) return nullptr;
+  const std::string& table_name = found->name;
 
   auto table = std::make_unique<HeldTable>();
   const Statement columns(connection_, "SELECT name, type, hidden FROM pragma_table_xinfo(" +

@@ -60,10 +60,18 @@ class MemoryTables {
     std::string name;
     std::unique_ptr<HeldTable> table;  // null where it is not held
   };
-  std::unique_ptr<HeldTable> Load(const std::string& name) const;
+  // A table of the main schema, and whether it is one that can be held.
+  struct CatalogEntry {
+    std::string name;
+    bool plain = false;
+  };
+  void ReadCatalog();
+  std::unique_ptr<HeldTable> Load(const std::string& name);
 
   sqlite3* connection_;
   std::vector<Entry> entries_;
+  std::vector<CatalogEntry> catalog_;
+  bool catalog_read_ = false;
 };
 
 /// The affinity SQLite gives a column of this declared type.
