@@ -35,6 +35,11 @@ constexpr const char* kMixedSql = R"sql(
   CREATE TABLE NO_ROWID (name TEXT PRIMARY KEY) WITHOUT ROWID;
   INSERT INTO NO_ROWID VALUES ('z'), ('a');
   CREATE VIEW A_VIEW AS SELECT name FROM T;
+  CREATE TABLE STRICT_T (name TEXT) STRICT;
+  INSERT INTO STRICT_T VALUES ('s');
+  CREATE TABLE lower_indexed (n INTEGER);
+  INSERT INTO lower_indexed VALUES (2), (1);
+  CREATE INDEX by_lower_n ON LOWER_INDEXED (n);
 )sql";
 
 // The current result's rows from the current one on, each cell read as text.
@@ -122,6 +127,8 @@ TEST(NativeQuery, AnswersAsSqliteAlone) {
       {"a column without case", "SELECT * FROM NO_CASE WHERE name = 'PLAINS'", false},
       {"a table without rowid", "SELECT * FROM NO_ROWID", false},
       {"a view", "SELECT * FROM A_VIEW", false},
+      {"a strict table", "SELECT * FROM STRICT_T", false},
+      {"an index naming its table in another case", "SELECT * FROM Lower_Indexed", false},
       {"a missing table", "SELECT * FROM NOWHERE", false},
   };
   FixtureDatabase database(kMixedSql);
