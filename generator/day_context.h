@@ -154,10 +154,24 @@ struct DayContext {
   }
   /// The same for a written lookup, which the data source takes as it is written: the held
   /// tables answer it without its text, and sql_text is written from it when it is due.
-  void Query(const QueryText& text) {
+  template <class Refresh>
+  void Query(const QueryText& text, Refresh&& refresh) {
     policy().Op([&] { sql_text_due = true; });
     policy().Op([&] { source.TakeRecordSource(text.written()); });
-    policy().Op([&] { source.Refresh(); });
+    policy().Op(std::forward<Refresh>(refresh));
+  }
+  void Query(const QueryText& text) {
+    Query(text, [&] { source.Refresh(); });
+  }
+
+  /// The operation that stands for a lookup's first three when `kept` (null for none) holds a
+  /// result of the same text: makes it current again, its text the record source, sql_text due
+  /// to be that text. Returns false, changing nothing, where there is none or it is gone.
+  bool MakeKeptCurrent(const std::optional<DataSource::KeptResult>* kept) {
+    bool again = false;
+    policy().Op([&] { again = kept != nullptr && *kept && source.MakeCurrent(**kept); });
+    if (again) sql_text_due = true;
+    return again;
   }
 
   /// Query for a lookup whose text `build` writes from what `key` stands for alone: a key's
@@ -167,17 +181,10 @@ struct DayContext {
   template <class Build>
   void QueryKept(KeptLookups& lookups, std::size_t key, Build&& build) {
     std::optional<DataSource::KeptResult>* kept = lookups.Place(key);
-    bool again = false;
-    policy().Op([&] { again = kept != nullptr && *kept && source.MakeCurrent(**kept); });
-    if (again) {
-      sql_text_due = true;
-      return;
-    }
+    if (MakeKeptCurrent(kept)) return;
     QueryText text = NewQuery();
     std::forward<Build>(build)(text);
-    policy().Op([&] { sql_text_due = true; });
-    policy().Op([&] { source.TakeRecordSource(text.written()); });
-    policy().Op([&] {
+    Query(text, [&] {
       source.Refresh();
       if (kept != nullptr) *kept = source.KeepResult();
     });
@@ -201,12 +208,7 @@ struct DayContext {
   template <class Build>
   bool QueryFromInputs(InputQuery& query, Build&& build) {
     if (query.text.empty()) query.text = std::forward<Build>(build)();
-    bool again = false;
-    policy().Op([&] { again = query.result && source.MakeCurrent(*query.result); });
-    if (again) {
-      sql_text_due = true;
-      return true;
-    }
+    if (MakeKeptCurrent(&query.result)) return true;
     Query(query.text, [&] {
       if (query.error && query.error_connection == source.connection_number()) throw *query.error;
       query.result.reset();
