@@ -143,8 +143,9 @@ const HeldTable* MemoryTables::Find(std::string_view name) {
   return entries_.back().table.get();
 }
 
+MemoryTables::MemoryTables(sqlite3* connection) : connection_(connection) { ReadCatalog(); }
+
 void MemoryTables::ReadCatalog() {
-  catalog_read_ = true;
   // Every table of the main schema in one statement, with whether an index could let SQLite
   // answer in its order rather than the file's: a table-valued pragma costs more to prepare
   // than the rest of a table's reading.
@@ -170,7 +171,6 @@ void MemoryTables::ReadCatalog() {
 std::unique_ptr<HeldTable> MemoryTables::Load(const std::string& name) {
   // The table itself, by the name SQLite resolves (ASCII case ignored, as names are unique
   // without it), in the main schema.
-  if (!catalog_read_) ReadCatalog();
   const CatalogEntry* found = nullptr;
   for (const CatalogEntry& entry : catalog_) {
     if (SameName(entry.name, name)) found = &entry;

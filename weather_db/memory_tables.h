@@ -50,7 +50,8 @@ struct HeldTable {
 /// thousand rows at most. Anything else (a view, an index, a failing read) is left to SQLite.
 class MemoryTables {
  public:
-  explicit MemoryTables(sqlite3* connection) : connection_(connection) {}
+  /// Lists the connection's tables at once; their rows are read on first use.
+  explicit MemoryTables(sqlite3* connection);
 
   /// The held table named `name` (ASCII case ignored), or null where SQLite must answer for it.
   const HeldTable* Find(std::string_view name);
@@ -70,8 +71,7 @@ class MemoryTables {
 
   sqlite3* connection_;
   std::vector<Entry> entries_;
-  std::vector<CatalogEntry> catalog_;
-  bool catalog_read_ = false;
+  std::vector<CatalogEntry> catalog_;  // empty where the list could not be read
 };
 
 /// The affinity SQLite gives a column of this declared type.
