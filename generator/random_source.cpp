@@ -38,11 +38,32 @@ void Mt19937::Refill() {
   next_ = 0;
 }
 
+void Mt19937::NextBlock(std::span<std::uint32_t, kStateWords> outputs) {
+  if (next_ != kStateWords) {
+    for (std::uint32_t& output : outputs) output = (*this)();
+    return;
+  }
+  Refill();
+  for (std::size_t i = 0; i < kStateWords; ++i) outputs[i] = Temper(state_[i]);
+  next_ = kStateWords;
+}
+
 MersenneRandom MersenneRandom::FromClock() { return MersenneRandom(ClockSeed()); }
 
-float ScriptedRandom::Next() {
+std::size_t MersenneRandom::Draw(std::span<float, kMostBatchValues> values) {
+  std::array<std::uint32_t, Mt19937::kStateWords> outputs;
+  engine_.NextBlock(outputs);
+  // The top 24 bits over 2^24: exact in a float.
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    values[i] = static_cast<float>(outputs[i] >> 8) / 16777216.0f;
+  }
+  return values.size();
+}
+
+std::size_t ScriptedRandom::Draw(std::span<float, kMostBatchValues> values) {
   if (next_ >= values_.size()) throw std::logic_error("scripted Rand() values used up");
-  return values_[next_++];
+  values[0] = values_[next_++];
+  return 1;
 }
 
 }  // namespace weathergen

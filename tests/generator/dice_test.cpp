@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <random>
 #include <stdexcept>
 
@@ -100,6 +102,25 @@ TEST(MersenneRandom, TopTwentyFourBitsOfMt19937) {
       EXPECT_LT(value, 1.0f);
     }
   }
+}
+
+// Blocks taken at a refill and between single outputs continue the one sequence.
+TEST(Mt19937, BlocksAndSingleOutputsFollowOneSequence) {
+  Mt19937 engine(5489u);
+  std::mt19937 reference(5489u);
+  std::array<std::uint32_t, Mt19937::kStateWords> block;
+  const auto expect_block = [&](const char* when) {
+    engine.NextBlock(block);
+    for (std::size_t i = 0; i < block.size(); ++i) {
+      ASSERT_EQ(block[i], reference()) << when << ", word " << i;
+    }
+  };
+  expect_block("first block");
+  expect_block("second block");
+  for (int draw = 0; draw < 3; ++draw) EXPECT_EQ(engine(), reference());
+  expect_block("block after single outputs");
+  expect_block("next block");
+  EXPECT_EQ(engine(), reference());
 }
 
 TEST(ScriptedRandom, FaceGivesTheIntendedRoll) {

@@ -46,12 +46,15 @@ class HookedRandom final : public RandomSource {
  public:
   HookedRandom(std::vector<float> values, std::size_t after, std::function<void()> action)
       : scripted_(std::move(values)), after_(after), action_(std::move(action)) {}
-  float Next() override {
-    const float value = scripted_.Next();
-    if (++drawn_ == after_) action_();
-    return value;
-  }
   std::size_t remaining() const { return scripted_.remaining(); }
+
+ protected:
+  // One value at a time, so that the action runs right after its draw.
+  std::size_t Draw(std::span<float, kMostBatchValues> values) override {
+    values[0] = scripted_.Next();
+    if (++drawn_ == after_) action_();
+    return 1;
+  }
 
  private:
   ScriptedRandom scripted_;
