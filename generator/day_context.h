@@ -116,6 +116,8 @@ struct DayContext {
   KeptLookups precip_effects_lookups{kKeptPrecipTypes};
   std::vector<std::string> precip_effect_types = {};
   static constexpr std::size_t kKeptPrecipTypes = 64;
+  /// The precipitation type lookup's texts, which differ from day to day in their numbers alone.
+  NumberedQueryTexts<4> precip_type_texts = {};
   /// The wind chill lookups by temperature band and wind speed.
   KeptLookups wind_chill_lookups{kWindChillBands * kKeptWindSpeeds};
   static constexpr std::size_t kWindChillBands = 12;

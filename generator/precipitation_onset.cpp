@@ -1,5 +1,6 @@
 #include "generator/precipitation_onset.h"
 
+#include <array>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -37,11 +38,15 @@ bool LookUpType(DayContext& day) {
   scratch.lookup_tries = 0;
   while (true) {
     scratch.lookup_roll = static_cast<Int16>(Die(day.random, 100));
-    day.Query(day.NewQuery() << "SELECT * FROM PRECIPITATION WHERE dice_roll_low <= "
-                             << scratch.lookup_roll << " AND dice_roll_high >= "
-                             << scratch.lookup_roll << " AND min_temp <= " << weather.low_temp
-                             << " AND max_temp >= " << weather.high_temp
-                             << " AND not_allowed NOT LIKE '*" << Quoted{day.terrain} << "*'");
+    const std::array<int, 4> numbers = {scratch.lookup_roll, scratch.lookup_roll, weather.low_temp,
+                                        weather.high_temp};
+    day.Query(day.precip_type_texts.Write(
+        day.run.written_query, numbers, [&](QueryText& text, const std::array<int, 4>& number) {
+          text << "SELECT * FROM PRECIPITATION WHERE dice_roll_low <= " << number[0]
+               << " AND dice_roll_high >= " << number[1] << " AND min_temp <= " << number[2]
+               << " AND max_temp >= " << number[3] << " AND not_allowed NOT LIKE '*"
+               << Quoted{day.terrain} << "*'";
+        }));
     day.policy().SwitchLenient();
     day.policy().Read(day.source, 2,
                       [&](const FieldValue& type) { type.AssignTextTo(weather.precip_type); });

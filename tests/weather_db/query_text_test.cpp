@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "weather_db/query_parameters.h"
@@ -59,6 +61,49 @@ TEST(QueryText, WrittenTextAndItsParameterizedForm) {
     EXPECT_EQ(built.parameterized.sql, found.sql) << c.name;
     EXPECT_EQ(built.parameterized.values, found.values) << c.name;
   }
+}
+
+// Each text of a lookup written through NumberedQueryTexts is the one a plain QueryText writes,
+// text, parameters and their places alike, whatever the signs of its numbers. A pattern of signs
+// is built once; a builder that writes a number of its own is built every time.
+TEST(NumberedQueryTexts, CopiesAreTheTextsThatWouldBeWritten) {
+  const auto write = [](QueryText& q, const std::array<int, 3>& n) {
+    q << "SELECT * FROM PRECIPITATION WHERE dice_roll_low <= " << n[0] << " AND min_temp <= "
+      << n[1] << " AND not_allowed NOT LIKE '*" << Quoted{"it's"} << "*' AND max_temp >= " << n[2];
+  };
+  const std::array<int, 3> days[] = {{57, 20, 31},    {3, -5, 0},     {100, 35, 40},
+                                     {1, -32768, -1}, {57, 20, 31},   {2, -4, 7},
+                                     {-1, 0, 32767},  {9, -20, -10}};
+  NumberedQueryTexts<3> texts;
+  NumberedQueryTexts<3> texts_with_a_number_of_their_own;
+  int builds = 0;
+  int own_builds = 0;
+  WrittenQuery written;
+  WrittenQuery expected;
+  for (const auto& numbers : days) {
+    QueryText plain(expected);
+    write(plain, numbers);
+    const std::string expected_text = plain.Text();
+
+    const QueryText copied = texts.Write(written, numbers, [&](QueryText& q, const auto& n) {
+      ++builds;
+      write(q, n);
+    });
+    EXPECT_EQ(copied.Text(), expected_text);
+    EXPECT_EQ(written.parameterized.sql, expected.parameterized.sql) << expected_text;
+    EXPECT_EQ(written.parameterized.values, expected.parameterized.values) << expected_text;
+    EXPECT_EQ(written.number_places, expected.number_places) << expected_text;
+
+    const QueryText own = texts_with_a_number_of_their_own.Write(
+        written, numbers, [&](QueryText& q, const auto& n) {
+          ++own_builds;
+          write(q, n);
+          q << " AND dice_roll_high >= " << 7;
+        });
+    EXPECT_EQ(own.Text(), expected_text + " AND dice_roll_high >=  7");
+  }
+  EXPECT_EQ(builds, 4);  // the patterns of signs +++, +-+, +-- and -++
+  EXPECT_EQ(own_builds, static_cast<int>(std::size(days)));
 }
 
 }  // namespace
