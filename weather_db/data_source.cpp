@@ -225,25 +225,6 @@ DataSource::KeptResult DataSource::KeepResult() {
   return kept;
 }
 
-bool DataSource::MakeCurrent(const KeptResult& kept) {
-  if (kept.slot_ >= kept_slots_.size() || kept_slots_[kept.slot_].generation != kept.generation_) {
-    return false;
-  }
-  const KeptSlot& slot = kept_slots_[kept.slot_];
-  cells_ = slot.cells;
-  width_ = slot.width;
-  current_rows_ = slot.rows.data();
-  row_count_ = slot.rows.size();
-  current_columns_ = slot.columns.data();
-  column_count_ = slot.columns.size();
-  current_kept_slot_ = kept.slot_;
-  if (owner_ != slot.owner) owner_ = slot.owner;
-  current_row_ = 0;
-  record_source_kept_slot_ = kept.slot_;
-  record_source_text_due_ = false;
-  return true;
-}
-
 void DataSource::PointAtOwnRows() {
   current_rows_ = rows_.data();
   row_count_ = rows_.size();

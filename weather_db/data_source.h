@@ -84,7 +84,26 @@ class DataSource {
   /// Makes a kept result current and its record source the record source, as setting it and a
   /// refresh would, while the connection it came from is open: its database cannot change.
   /// Returns false, changing nothing, once it is not, or once newer ones have taken its place.
-  bool MakeCurrent(const KeptResult& kept);
+  /// Inline: a day makes some five kept results current.
+  bool MakeCurrent(const KeptResult& kept) {
+    if (kept.slot_ >= kept_slots_.size() ||
+        kept_slots_[kept.slot_].generation != kept.generation_) {
+      return false;
+    }
+    const KeptSlot& slot = kept_slots_[kept.slot_];
+    cells_ = slot.cells;
+    width_ = slot.width;
+    current_rows_ = slot.rows.data();
+    row_count_ = slot.rows.size();
+    current_columns_ = slot.columns.data();
+    column_count_ = slot.columns.size();
+    current_kept_slot_ = kept.slot_;
+    if (owner_ != slot.owner) owner_ = slot.owner;
+    current_row_ = 0;
+    record_source_kept_slot_ = kept.slot_;
+    record_source_text_due_ = false;
+    return true;
+  }
   /// A number for the open connection, another one after each open or close.
   std::uint64_t connection_number() const { return connection_number_; }
 
