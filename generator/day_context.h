@@ -118,6 +118,14 @@ struct DayContext {
   static constexpr std::size_t kKeptPrecipTypes = 64;
   /// The precipitation type lookup's texts, which differ from day to day in their numbers alone.
   NumberedQueryTexts<4> precip_type_texts = {};
+  /// The effect lines of a description as the effects row of a type gave them, all five read,
+  /// by the key of precip_effects_lookups. The row cannot change while its connection is open.
+  struct DescribedEffects {
+    std::uint64_t connection = 0;
+    std::string lines;
+    EffectTexts effects;
+  };
+  std::vector<std::optional<DescribedEffects>> described_effects = {};
   /// The wind chill lookups by temperature band and wind speed.
   KeptLookups wind_chill_lookups{kWindChillBands * kKeptWindSpeeds};
   static constexpr std::size_t kWindChillBands = 12;
@@ -180,16 +188,20 @@ struct DayContext {
   /// first refresh that succeeds is kept, and later ones make it current again with its text as
   /// the record source, as a refresh of the same text would (the database cannot change while
   /// the connection is open). A refresh that fails keeps nothing: it is run again next time.
+  /// Returns whether the lookup's result is current: false where its refresh failed.
   template <class Build>
-  void QueryKept(KeptLookups& lookups, std::size_t key, Build&& build) {
+  bool QueryKept(KeptLookups& lookups, std::size_t key, Build&& build) {
     std::optional<DataSource::KeptResult>* kept = lookups.Place(key);
-    if (MakeKeptCurrent(kept)) return;
+    if (MakeKeptCurrent(kept)) return true;
     QueryText text = NewQuery();
     std::forward<Build>(build)(text);
+    bool refreshed = false;
     Query(text, [&] {
       source.Refresh();
+      refreshed = true;
       if (kept != nullptr) *kept = source.KeepResult();
     });
+    return refreshed;
   }
 
   /// The key of a precipitation type for precip_effects_lookups: its place among the types the

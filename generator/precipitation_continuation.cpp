@@ -66,7 +66,7 @@ void ChangeType(DayContext& day) {
     const EffectLine& line = kEffectLines[index];
     const std::string& effect =
         recorded.effects[index].emplace(source.Field(line.column).AsText());
-    text.append("\r\n\t\t").append(line.label).append(effect);
+    text.append(line.head).append(effect);
   }
 
   const FieldValue& unit_field = source.Field(6);

@@ -1,7 +1,9 @@
 #include "generator/precipitation_onset.h"
 
 #include <array>
+#include <cstddef>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -81,18 +83,19 @@ bool LookUpPhenomenon(DayContext& day) {
 }
 
 // The amount, duration and wind figures of the type. A read that fails leaves the value of the last
-// successful one, from any earlier day.
-void ReadEffects(DayContext& day) {
+// successful one, from any earlier day. Returns the type's key when its effects row is current.
+std::optional<std::size_t> ReadEffects(DayContext& day) {
   WeatherState& weather = day.weather;
   StepScratch& scratch = day.run.scratch;
   ErrorPolicy& policy = day.policy();
   const DataSource& source = day.source;
   // A run meets a few types, each many times.
-  day.QueryKept(day.precip_effects_lookups, day.PrecipTypeKey(weather.precip_type),
-                [&](QueryText& text) {
-                  text << "SELECT * FROM PRECIP_EFFECTS WHERE precipitation = '"
-                       << Quoted{weather.precip_type} << "'";
-                });
+  const std::size_t key = day.PrecipTypeKey(weather.precip_type);
+  const bool current =
+      day.QueryKept(day.precip_effects_lookups, key, [&](QueryText& text) {
+        text << "SELECT * FROM PRECIP_EFFECTS WHERE precipitation = '"
+             << Quoted{weather.precip_type} << "'";
+      });
   policy.Op([&] { scratch.amount_min = source.Field(1).AsInt16(); });
   policy.Op([&] { scratch.amount_max = source.Field(2).AsInt16(); });
   policy.Op([&] { source.Field(3).AssignTextTo(scratch.amount_unit); });
@@ -101,12 +104,51 @@ void ReadEffects(DayContext& day) {
   policy.Op([&] { source.Field(6).AssignTextTo(weather.duration_unit); });
   policy.Op([&] { scratch.wind_min = source.Field(12).AsInt16(); });
   policy.Op([&] { scratch.wind_max = source.Field(13).AsInt16(); });
+  return current ? std::optional<std::size_t>(key) : std::nullopt;
+}
+
+// The five effect lines, read from the effects row, the current result. A line whose text cannot
+// be read fails, label included. Once all five of a type's row have been read on this connection,
+// later descriptions of the type copy them: the same row gives the same lines, and reading them
+// changes nothing else.
+void AppendEffectLines(DayContext& day, std::optional<std::size_t> effects_key,
+                       PrecipOnset& onset) {
+  std::string& text = day.weather.precip_text;
+  const bool keep_records = day.run.keep_records;
+  using DescribedEffects = DayContext::DescribedEffects;
+  std::optional<DescribedEffects>* described = nullptr;
+  if (effects_key && *effects_key < DayContext::kKeptPrecipTypes) {
+    if (day.described_effects.empty()) day.described_effects.resize(DayContext::kKeptPrecipTypes);
+    described = &day.described_effects[*effects_key];
+    if (*described && (*described)->connection == day.source.connection_number()) {
+      text += (*described)->lines;
+      if (keep_records) onset.effects = (*described)->effects;
+      return;
+    }
+  }
+  const std::size_t lines_start = text.size();
+  EffectTexts effects;
+  std::size_t lines_read = 0;
+  for (std::size_t index = 0; index < std::size(kEffectLines); ++index) {
+    const EffectLine& line = kEffectLines[index];
+    const bool read = day.policy().Op([&] {
+      const std::string_view effect = day.source.Field(line.column).TextOf(day.run.text_room);
+      effects[index].emplace(effect);
+      text.append(line.head).append(effect);
+    });
+    if (read) ++lines_read;
+  }
+  if (keep_records) onset.effects = effects;
+  if (described != nullptr && lines_read == std::size(kEffectLines)) {
+    *described =
+        DescribedEffects{day.source.connection_number(), text.substr(lines_start), effects};
+  }
 }
 
 // The description: the first line from the amount and duration parts, then the effect lines. The
 // effect texts are read from the effects row, still the current result. Its parts are recorded as
 // they are written, as a new description of the run.
-void Describe(DayContext& day, bool phenomenon) {
+void Describe(DayContext& day, bool phenomenon, std::optional<std::size_t> effects_key) {
   WeatherState& weather = day.weather;
   StepScratch& scratch = day.run.scratch;
   ErrorPolicy& policy = day.policy();
@@ -156,15 +198,7 @@ void Describe(DayContext& day, bool phenomenon) {
   }
   onset.type = weather.precip_type;
   text += "\r\n\tEffects:";
-  for (std::size_t index = 0; index < std::size(kEffectLines); ++index) {
-    const EffectLine& line = kEffectLines[index];
-    // A null text fails the whole line, label included.
-    policy.Op([&] {
-      const std::string_view effect = day.source.Field(line.column).TextOf(day.run.text_room);
-      if (day.run.keep_records) onset.effects[index].emplace(effect);
-      text.append("\r\n\t\t").append(line.label).append(effect);
-    });
-  }
+  AppendEffectLines(day, effects_key, onset);
 }
 
 }  // namespace
@@ -188,7 +222,7 @@ void StartPrecipitation(DayContext& day) {
   day.run.precip_active = true;
   ReadTypeFigures(day);
   const bool phenomenon = day.weather.precip_type == "Special" && LookUpPhenomenon(day);
-  ReadEffects(day);
+  const std::optional<std::size_t> effects_key = ReadEffects(day);
 
   // No lower bound: a wind range below zero gives a negative speed.
   StepScratch& scratch = day.run.scratch;
@@ -196,7 +230,7 @@ void StartPrecipitation(DayContext& day) {
     day.run.wind_speed =
         static_cast<Int16>(RollRange(day.random, scratch.wind_min, scratch.wind_max));
   });
-  Describe(day, phenomenon);
+  Describe(day, phenomenon, effects_key);
 }
 
 }  // namespace weathergen

@@ -12,8 +12,10 @@
 namespace weathergen {
 namespace {
 
+using testing::FixtureDatabase;
 using testing::D100;
 using testing::InRange;
+using testing::SchemaSql;
 using testing::StepHarness;
 
 // The terrain and the effects of the worked example. Hail is not allowed in the mountains and
@@ -385,13 +387,15 @@ TEST(PrecipitationOnsetTest, EffectsOfATypeMetBeforeAreReadAsAtFirst) {
     std::string sql_text;
     std::int32_t last_error;
     Int16 wind_speed;
+    EffectTexts effects;
     bool operator==(const Onset&) const = default;
   };
   const auto onset = [](StepHarness& harness, DayContext& day) {
     StartPrecipitation(day);
     day.WriteSqlText();
     return Onset{harness.weather.precip_text, harness.weather.sql_text,
-                 harness.run.policy.last_error(), harness.run.wind_speed};
+                 harness.run.policy.last_error(), harness.run.wind_speed,
+                 harness.run.records.descriptions.back().onset.effects};
   };
   const std::vector<int> lookup_rolls = {10, 50, 90, 20, 95, 60, 30};
   std::vector<float> rolls;
@@ -416,6 +420,36 @@ TEST(PrecipitationOnsetTest, EffectsOfATypeMetBeforeAreReadAsAtFirst) {
             "\r\n\t\tRange of ultra- and infravision:b"
             "\r\n\t\tEffect on tracking:c"
             "\r\n\t\tChance of getting lost:d");
+}
+
+// A type's effect lines are those of the database open at the time: after a switch to another
+// file, the same type is described from the new one's row.
+TEST(PrecipitationOnsetTest, EffectsAreReadAgainFromAnotherDatabase) {
+  const auto rows = [](const char* movement) {
+    return std::string(
+               "INSERT INTO TERRAIN_EFFECTS VALUES ('Plains', '0', 100, '0');"
+               "INSERT INTO PRECIPITATION VALUES (1, 100, 'Sleet', -100, 200, 0, 0, '-');"
+               "INSERT INTO PRECIP_EFFECTS VALUES ('Sleet', 0, 0, '', 0, 0, '', '") +
+           movement + "', 'a', 'b', 'c', 'd', 5, 5);";
+  };
+  StepHarness harness(rows("1/2"));
+  const FixtureDatabase other(SchemaSql() + rows("1/8"));
+  ScriptedRandom random({D100(1), D100(10), 0.5f, D100(1), D100(20), 0.5f, D100(1), D100(30),
+                         0.5f});
+  DayContext day = harness.Day(random);
+  const auto movement_line = [&] {
+    const std::string& text = harness.weather.precip_text;
+    const std::size_t at = text.find("Movement Rate:");
+    return text.substr(at, text.find('\r', at) - at);
+  };
+  StartPrecipitation(day);
+  StartPrecipitation(day);
+  EXPECT_EQ(movement_line(), "Movement Rate:1/2");
+  harness.source.SetDatabaseName(other.path());
+  StartPrecipitation(day);
+  EXPECT_EQ(movement_line(), "Movement Rate:1/8");
+  EXPECT_EQ(harness.run.records.descriptions.back().onset.effects[0], "1/8");
+  EXPECT_EQ(random.remaining(), 0u);
 }
 
 // Each type a key of its own, in the order met; past the most kept, one key for all the rest.

@@ -54,12 +54,12 @@ std::size_t ReadEffects(std::string_view text, EffectTexts& effects) {
   std::size_t label = 0;
   std::size_t lines = 0;
   for (std::string_view line : Split(text, kEffectBreak)) {
-    while (label < std::size(kEffectLines) && !line.starts_with(kEffectLines[label].label)) ++label;
+    while (label < std::size(kEffectLines) && !line.starts_with(kEffectLines[label].label())) ++label;
     if (label == std::size(kEffectLines)) {
       ADD_FAILURE() << "no effect label in line: " << line;
       return lines;
     }
-    line.remove_prefix(std::string_view(kEffectLines[label].label).size());
+    line.remove_prefix(kEffectLines[label].label().size());
     effects[label++] = std::string(line);
     ++lines;
   }
