@@ -1,5 +1,7 @@
 #include "weather_db/native_query.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 
 namespace weathergen {
@@ -170,15 +172,25 @@ class NativeQueryParser {
         }
       }
     }
-    for (NativeQuery::NumberTest& test : query_.number_tests_) {
+    for (std::size_t index = 0; index < query_.number_tests_.size(); ++index) {
+      NativeQuery::NumberTest& test = query_.number_tests_[index];
+      bool integers = true;
       test.ascending = true;
       for (std::size_t k = 0; k < test.keys.size(); ++k) {
-        if (test.keys[k].kind != NativeQuery::Key::kInteger ||
-            (k > 0 && test.keys[k - 1].integer > test.keys[k].integer)) {
+        if (test.keys[k].kind != NativeQuery::Key::kInteger) {
+          integers = false;
           test.ascending = false;
           break;
         }
+        if (k > 0 && test.keys[k - 1].integer > test.keys[k].integer) test.ascending = false;
       }
+      if (integers) {
+        for (const NativeQuery::Key& key : test.keys) test.integers.push_back(key.integer);
+      }
+      // "<>" leaves no single run.
+      const bool narrows = test.ascending && test.comparison != Comparison::kNotEqual;
+      (narrows ? query_.run_tests_ : query_.candidate_tests_)
+          .push_back(static_cast<std::uint32_t>(index));
     }
     return std::move(query_);
   }
@@ -418,15 +430,19 @@ std::optional<NativeQuery> NativeQuery::Compile(std::string_view parameterized_s
 }
 
 bool NativeQuery::Passes(const NumberTest& test, std::size_t candidate, std::int64_t number) {
-  const Key& key = test.keys[candidate];
   int order = 1;  // a text or a blob sorts above every number
-  if (key.kind == Key::kInteger) {
-    order = Order(key.integer, number);
-  } else if (key.kind == Key::kReal) {
-    // Exact for every 64-bit integer, as SQLite compares them.
-    order = Order(static_cast<long double>(key.real), static_cast<long double>(number));
-  } else if (key.kind == Key::kNull) {
-    return false;
+  if (!test.integers.empty()) {
+    order = Order(test.integers[candidate], number);
+  } else {
+    const Key& key = test.keys[candidate];
+    if (key.kind == Key::kInteger) {
+      order = Order(key.integer, number);
+    } else if (key.kind == Key::kReal) {
+      // Exact for every 64-bit integer, as SQLite compares them.
+      order = Order(static_cast<long double>(key.real), static_cast<long double>(number));
+    } else if (key.kind == Key::kNull) {
+      return false;
+    }
   }
   return (test.accepts >> (order + 1) & 1) != 0;
 }
@@ -434,33 +450,27 @@ bool NativeQuery::Passes(const NumberTest& test, std::size_t candidate, std::int
 void NativeQuery::Select(const std::vector<std::int64_t>& values,
                          std::vector<std::uint32_t>& rows) const {
   rows.clear();
-  // The run of candidates left by the tests on ascending keys; "<>" leaves no single run.
+  // The run of candidates left by the tests on ascending keys.
   std::size_t first = 0;
   std::size_t end = candidates_.size();
-  for (const NumberTest& test : number_tests_) {
-    if (!test.ascending || test.comparison == Comparison::kNotEqual) continue;
+  for (const std::uint32_t index : run_tests_) {
+    const NumberTest& test = number_tests_[index];
     const std::int64_t number = test.negated ? -values[test.parameter] : values[test.parameter];
-    const bool accepts_below = (test.accepts & 1) != 0;
-    const bool accepts_above = (test.accepts & 4) != 0;
-    // The first candidate at or above the run's start, within [first, end), that the test
-    // selects (tests that keep the upper part) or rejects (tests that keep the lower part).
-    const auto bound = [&](auto&& beyond) {
-      std::size_t low = first;
-      std::size_t high = end;
-      while (low < high) {
-        const std::size_t middle = low + (high - low) / 2;
-        if (beyond(test.keys[middle].integer)) {
-          high = middle;
-        } else {
-          low = middle + 1;
-        }
-      }
-      return low;
+    // Where the keys reach the number, and where they pass it, within the run so far: each
+    // test needs one or both.
+    const auto run_begin = test.integers.begin() + static_cast<std::ptrdiff_t>(first);
+    const auto run_end = test.integers.begin() + static_cast<std::ptrdiff_t>(end);
+    const auto equal_start = [&] {
+      return static_cast<std::size_t>(std::lower_bound(run_begin, run_end, number) -
+                                      test.integers.begin());
     };
-    // Where the keys reach the number, and where they pass it: each test needs one or both.
+    const auto above_start = [&] {
+      return static_cast<std::size_t>(std::upper_bound(run_begin, run_end, number) -
+                                      test.integers.begin());
+    };
+    const bool accepts_below = (test.accepts & 1) != 0;
     const bool accepts_equal = (test.accepts & 2) != 0;
-    const auto equal_start = [&] { return bound([&](std::int64_t key) { return key >= number; }); };
-    const auto above_start = [&] { return bound([&](std::int64_t key) { return key > number; }); };
+    const bool accepts_above = (test.accepts & 4) != 0;
     std::size_t new_first = first;
     std::size_t new_end = end;
     if (!accepts_below) new_first = accepts_equal ? equal_start() : above_start();
@@ -470,8 +480,8 @@ void NativeQuery::Select(const std::vector<std::int64_t>& values,
   }
   for (std::size_t candidate = first; candidate < end; ++candidate) {
     bool selected = true;
-    for (const NumberTest& test : number_tests_) {
-      if (test.ascending && test.comparison != Comparison::kNotEqual) continue;
+    for (const std::uint32_t index : candidate_tests_) {
+      const NumberTest& test = number_tests_[index];
       const std::int64_t number = test.negated ? -values[test.parameter] : values[test.parameter];
       if (!Passes(test, candidate, number)) {
         selected = false;

@@ -55,6 +55,8 @@ class NativeQuery {
     // Every key an integer, in ascending order: the candidates the test selects are then one
     // run of them, found by halving.
     bool ascending;
+    // The keys as integers, where every one is: compared without looking at their kinds.
+    std::vector<std::int64_t> integers;
   };
   // Whether the test selects this candidate.
   static bool Passes(const NumberTest& test, std::size_t candidate, std::int64_t number);
@@ -65,6 +67,9 @@ class NativeQuery {
   // Rows that pass every test without a parameter, worked out once.
   std::vector<std::uint32_t> candidates_;
   std::vector<NumberTest> number_tests_;
+  // The tests that narrow the candidates to one run, and those tried on each candidate of it.
+  std::vector<std::uint32_t> run_tests_;
+  std::vector<std::uint32_t> candidate_tests_;
 };
 
 /// Whether `text` matches the LIKE pattern `pattern` as SQLite's LIKE compares them: "*" for any
