@@ -6,9 +6,11 @@
 namespace weathergen {
 
 /// floor(x) for |x| below 2^31, which every roll is: truncation, one less below zero where x is
-/// not whole. Shorter than the general floor, and a day's rolls feed one branch after another.
+/// not whole. Shorter than the general floor, and a day's rolls feed one branch after another:
+/// a roll of zero or more, nearly every one, is its truncation alone.
 inline int FloorToInt(double x) {
   const int truncated = static_cast<int>(x);
+  if (x >= 0.0) return truncated;
   return truncated - (static_cast<double>(truncated) > x ? 1 : 0);
 }
 
