@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <system_error>
@@ -215,14 +216,29 @@ DataSource::KeptResult DataSource::KeepResult() {
   slot.record_source.assign(record_source());
   slot.cells = cells_;
   slot.width = width_;
-  slot.rows.assign(current_rows_, current_rows_ + row_count_);
-  slot.columns.assign(current_columns_, current_columns_ + column_count_);
+  slot.SetIndexes(current_rows_, row_count_, current_columns_, column_count_);
   slot.owner = owner_;
   slot.generation = ++kept_generation_;
   KeptResult kept;
   kept.slot_ = static_cast<std::uint32_t>(slot_index);
   kept.generation_ = slot.generation;
   return kept;
+}
+
+void DataSource::KeptSlot::SetIndexes(const std::uint32_t* rows, std::size_t rows_size,
+                                      const std::uint32_t* columns, std::size_t columns_size) {
+  std::uint32_t* target = indexes_in_place.data();
+  if (rows_size + columns_size > kIndexesInPlace) {
+    indexes_elsewhere.resize(rows_size + columns_size);
+    target = indexes_elsewhere.data();
+  } else {
+    indexes_elsewhere.clear();
+  }
+  std::copy(rows, rows + rows_size, target);
+  std::copy(columns, columns + columns_size, target + rows_size);
+  indexes = target;
+  row_count = static_cast<std::uint32_t>(rows_size);
+  column_count = static_cast<std::uint32_t>(columns_size);
 }
 
 void DataSource::PointAtOwnRows() {

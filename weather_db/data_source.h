@@ -93,10 +93,10 @@ class DataSource {
     const KeptSlot& slot = kept_slots_[kept.slot_];
     cells_ = slot.cells;
     width_ = slot.width;
-    current_rows_ = slot.rows.data();
-    row_count_ = slot.rows.size();
-    current_columns_ = slot.columns.data();
-    column_count_ = slot.columns.size();
+    current_rows_ = slot.indexes;
+    row_count_ = slot.row_count;
+    current_columns_ = slot.indexes + slot.row_count;
+    column_count_ = slot.column_count;
     current_kept_slot_ = kept.slot_;
     if (owner_ != slot.owner) owner_ = slot.owner;
     current_row_ = 0;
@@ -171,14 +171,24 @@ class DataSource {
   std::size_t current_row_ = 0;
   // Kept results, in places that never move: the current result and the record source may be
   // those of one, until a newer one takes its place or the connection closes.
+  // What making one current reads comes first, its rows and columns in place where they fit (a
+  // lookup's one row and few columns): that is then one or two cache lines, not three places.
   struct KeptSlot {
-    std::string record_source;
+    static constexpr std::size_t kIndexesInPlace = 16;
+
+    std::uint64_t generation = 0;
     const FieldValue* cells = nullptr;
     std::size_t width = 0;
-    std::vector<std::uint32_t> rows;
-    std::vector<std::uint32_t> columns;
+    std::uint32_t row_count = 0;
+    std::uint32_t column_count = 0;
+    const std::uint32_t* indexes = nullptr;  ///< the rows, then the columns
+    std::array<std::uint32_t, kIndexesInPlace> indexes_in_place{};
     std::shared_ptr<const void> owner;
-    std::uint64_t generation = 0;
+    std::vector<std::uint32_t> indexes_elsewhere;
+    std::string record_source;
+
+    void SetIndexes(const std::uint32_t* rows, std::size_t rows_size,
+                    const std::uint32_t* columns, std::size_t columns_size);
   };
   static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
   std::vector<KeptSlot> kept_slots_;

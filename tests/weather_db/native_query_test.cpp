@@ -179,7 +179,9 @@ TEST(KeptResult, MadeCurrentAsARefreshWouldUntilTheConnectionChanges) {
   DataSource source;
   source.SetDatabaseName(database.path());
   const std::string empty = Answer(source, "SELECT n FROM T WHERE n > 100 AND n < 0");
-  for (const char* query : {"SELECT name FROM T WHERE n = 5", "SELECT * FROM T ORDER BY name"}) {
+  // The last one's rows and columns are more than a kept place holds in itself.
+  for (const char* query : {"SELECT name FROM T WHERE n = 5", "SELECT * FROM T ORDER BY name",
+                            "SELECT name, n, r, x, note, note, x, r, n, name FROM T"}) {
     const std::string answer = Answer(source, query);
     source.SetRecordSource(query);
     source.Refresh();
