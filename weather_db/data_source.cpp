@@ -186,6 +186,8 @@ void DataSource::TakeRecordSource(WrittenQuery& written) {
   written_source_.parameterized.sql.swap(written.parameterized.sql);
   written_source_.parameterized.values.swap(written.parameterized.values);
   written_source_.number_places.swap(written.number_places);
+  written_source_.shape = written.shape;
+  written.shape = 0;  // it now holds the room of an earlier query
   record_source_text_due_ = true;
   record_source_kept_slot_ = kNoSlot;
 }
@@ -303,7 +305,9 @@ void DataSource::Refresh() {
   const ParameterizedQuery* parameterized =
       record_source_text_due_ ? &written_source_.parameterized : nullptr;
   if (parameterized == nullptr) SettleRecordSourceText();
-  if (in_memory_ && RefreshFromMemory(parameterized)) return;
+  if (in_memory_ && RefreshFromMemory(parameterized, parameterized ? written_source_.shape : 0)) {
+    return;
+  }
   SettleRecordSourceText();
   // Keyed by the text as given: its translation is a function of it alone, and would cost more
   // than the lookup it keys.
@@ -343,7 +347,7 @@ void DataSource::MakeResultCurrent(std::shared_ptr<const QueryResult> result) {
   current_row_ = 0;
 }
 
-bool DataSource::RefreshFromMemory(const ParameterizedQuery* parameterized) {
+bool DataSource::RefreshFromMemory(const ParameterizedQuery* parameterized, std::uint64_t shape) {
   if (memory_tables_ == nullptr) {
     if (connection_ == nullptr) return false;
     memory_tables_ = std::make_shared<MemoryTables>(connection_);
@@ -352,7 +356,7 @@ bool DataSource::RefreshFromMemory(const ParameterizedQuery* parameterized) {
     ParameterizeComparisons(record_source_, parameterized_);
     parameterized = &parameterized_;
   }
-  const std::optional<NativeQuery>* query = RecentNativeQuery(parameterized->sql);
+  const std::optional<NativeQuery>* query = RecentNativeQuery(parameterized->sql, shape);
   if (query == nullptr) {
     const std::uint64_t hash = TextHash(parameterized->sql);
     query = native_queries_.Find(parameterized->sql, hash);
@@ -368,6 +372,7 @@ bool DataSource::RefreshFromMemory(const ParameterizedQuery* parameterized) {
     RecentNative& recent = recent_native_[next_recent_native_];
     next_recent_native_ = (next_recent_native_ + 1) % recent_native_.size();
     recent.sql.assign(parameterized->sql);
+    recent.shape = shape;
     recent.query = query;
   }
   if (!query->has_value()) return false;
@@ -383,9 +388,12 @@ bool DataSource::RefreshFromMemory(const ParameterizedQuery* parameterized) {
   return true;
 }
 
-const std::optional<NativeQuery>* DataSource::RecentNativeQuery(std::string_view sql) {
+const std::optional<NativeQuery>* DataSource::RecentNativeQuery(std::string_view sql,
+                                                                std::uint64_t shape) {
   for (const RecentNative& recent : recent_native_) {
-    if (recent.query != nullptr && recent.sql == sql) return recent.query;
+    if (recent.query != nullptr && ((shape != 0 && recent.shape == shape) || recent.sql == sql)) {
+      return recent.query;
+    }
   }
   return nullptr;
 }

@@ -136,7 +136,7 @@ class DataSource {
   std::shared_ptr<const QueryResult> RunQuery();
   sqlite3_stmt* ReusableStatement();
   // Answers the record source from the held tables; false where SQLite has to.
-  bool RefreshFromMemory(const ParameterizedQuery* parameterized);
+  bool RefreshFromMemory(const ParameterizedQuery* parameterized, std::uint64_t shape);
   void MakeResultCurrent(std::shared_ptr<const QueryResult> result);
   // Makes `rows_` and `columns_` the current result's.
   void PointAtOwnRows();
@@ -145,7 +145,7 @@ class DataSource {
   // Makes record_source_ hold the record source's text.
   void SettleRecordSourceText();
   // The compiled query of a recent text, or null.
-  const std::optional<NativeQuery>* RecentNativeQuery(std::string_view sql);
+  const std::optional<NativeQuery>* RecentNativeQuery(std::string_view sql, std::uint64_t shape);
   void ForgetNativeQueries();
 
   std::string database_name_;
@@ -206,6 +206,7 @@ class DataSource {
   // text compared with them costs less than one hashed and looked up.
   struct RecentNative {
     std::string sql;
+    std::uint64_t shape = 0;  // the sql's shape number, where it had one
     const std::optional<NativeQuery>* query = nullptr;  // null for a free place
   };
   std::array<RecentNative, 6> recent_native_;

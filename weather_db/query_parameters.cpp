@@ -1,6 +1,7 @@
 #include "weather_db/query_parameters.h"
 
 #include <array>
+#include <atomic>
 #include <charconv>
 
 namespace weathergen {
@@ -73,6 +74,11 @@ ParameterizedQuery ParameterizeComparisons(std::string_view sql) {
   ParameterizedQuery query;
   ParameterizeComparisons(sql, query);
   return query;
+}
+
+std::uint64_t NewShapeNumber() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
 }
 
 void ParameterizeComparisons(std::string_view sql, ParameterizedQuery& query) {

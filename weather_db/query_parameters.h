@@ -20,15 +20,22 @@ struct ParameterizedQuery {
 struct WrittenQuery {
   ParameterizedQuery parameterized;
   std::vector<std::uint32_t> number_places;  ///< where each parameter's "?" is in the sql
+  /// A number that only copies of one and the same parameterized sql carry, or 0: two queries
+  /// with the same nonzero shape have the same sql, which then needs no comparing.
+  std::uint64_t shape = 0;
 
   void Clear() {
     parameterized.sql.clear();
     parameterized.values.clear();
     number_places.clear();
+    shape = 0;
   }
   /// Writes the text this query stands for into `text`, replacing what it held.
   void WriteText(std::string& text) const;
 };
+
+/// A shape number no other query has had in this process.
+std::uint64_t NewShapeNumber();
 
 /// Takes out each whole integer literal that follows a comparison operator ("=", "<", ">" and
 /// their pairs), its sign staying in the text. SQLite's lexical rules decide what a literal is:

@@ -30,6 +30,7 @@ class QueryText {
 
   QueryText& operator<<(std::string_view part) {
     written_.parameterized.sql.append(part);
+    written_.shape = 0;
     return *this;
   }
   QueryText& operator<<(int number) {
@@ -38,6 +39,7 @@ class QueryText {
     sql.append(number < 0 ? "-?" : " ?");
     written_.number_places.push_back(static_cast<std::uint32_t>(sql.size() - 1));
     written_.parameterized.values.push_back(Magnitude(number));
+    written_.shape = 0;
     return *this;
   }
   /// The parameter that stands for `number`, its sign being in the text.
@@ -46,6 +48,7 @@ class QueryText {
   }
   QueryText& operator<<(Quoted inner) {
     AppendQuoteInner(written_.parameterized.sql, inner.text);
+    written_.shape = 0;
     return *this;
   }
 
@@ -89,11 +92,15 @@ class NumberedQueryTexts {
       std::vector<std::int64_t>& values = written.parameterized.values;
       values.resize(N);
       for (std::size_t i = 0; i < N; ++i) values[i] = QueryText::Magnitude(numbers[i]);
+      written.shape = shape->shape;
       return QueryText(written, QueryText::Continue{});
     }
     QueryText text(written);
     std::forward<Build>(build)(text, numbers);
-    if (WroteTheNumbers(written, numbers)) shape = written;
+    if (WroteTheNumbers(written, numbers)) {
+      written.shape = NewShapeNumber();
+      shape = written;
+    }
     return text;
   }
 

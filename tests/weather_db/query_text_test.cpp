@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <iterator>
 #include <string>
@@ -104,6 +105,36 @@ TEST(NumberedQueryTexts, CopiesAreTheTextsThatWouldBeWritten) {
   }
   EXPECT_EQ(builds, 4);  // the patterns of signs +++, +-+, +-- and -++
   EXPECT_EQ(own_builds, static_cast<int>(std::size(days)));
+}
+
+// A text of one pattern carries that pattern's shape number, which no other sql has; a text
+// written on after the copy, or written plainly, carries none.
+TEST(NumberedQueryTexts, ShapeNumbersStandForOneSql) {
+  const auto write = [](QueryText& q, const std::array<int, 1>& n) {
+    q << "SELECT * FROM T WHERE n = " << n[0];
+  };
+  NumberedQueryTexts<1> texts;
+  NumberedQueryTexts<1> other_texts;
+  WrittenQuery written;
+  texts.Write(written, {3}, write);
+  const std::uint64_t positive = written.shape;
+  texts.Write(written, {4}, write);
+  EXPECT_EQ(written.shape, positive);
+  texts.Write(written, {-4}, write);
+  const std::uint64_t negative = written.shape;
+  other_texts.Write(written, {5}, write);
+  const std::uint64_t other = written.shape;
+  EXPECT_NE(positive, 0u);
+  EXPECT_NE(negative, 0u);
+  EXPECT_NE(positive, negative);
+  EXPECT_NE(other, positive) << "another lookup's texts have shapes of their own";
+
+  QueryText more = texts.Write(written, {6}, write);
+  more << " AND m = 1";
+  EXPECT_EQ(written.shape, 0u);
+  QueryText plain(written);
+  write(plain, {6});
+  EXPECT_EQ(written.shape, 0u);
 }
 
 }  // namespace
