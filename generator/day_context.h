@@ -126,6 +126,24 @@ struct DayContext {
     EffectTexts effects;
   };
   std::vector<std::optional<DescribedEffects>> described_effects = {};
+  /// The amount, duration and wind figures of a type as its effects row gave them, all eight
+  /// read, by the same key; a connection of 0 (none is numbered so) where they are not known.
+  struct TypeFigures {
+    std::uint64_t connection = 0;
+    Int16 amount_min = 0;
+    Int16 amount_max = 0;
+    std::string amount_unit;
+    Int16 duration_min = 0;
+    Int16 duration_max = 0;
+    std::string duration_unit;
+    Int16 wind_min = 0;
+    Int16 wind_max = 0;
+  };
+  std::vector<TypeFigures> type_figures = {};
+  TypeFigures& KnownTypeFigures(std::size_t key) {
+    if (type_figures.empty()) type_figures.resize(kKeptPrecipTypes);
+    return type_figures[key];
+  }
   /// The wind chill lookups by temperature band and wind speed.
   KeptLookups wind_chill_lookups{kWindChillBands * kKeptWindSpeeds};
   static constexpr std::size_t kWindChillBands = 12;

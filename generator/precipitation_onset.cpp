@@ -96,14 +96,36 @@ std::optional<std::size_t> ReadEffects(DayContext& day) {
         text << "SELECT * FROM PRECIP_EFFECTS WHERE precipitation = '"
              << Quoted{weather.precip_type} << "'";
       });
-  policy.Op([&] { scratch.amount_min = source.Field(1).AsInt16(); });
-  policy.Op([&] { scratch.amount_max = source.Field(2).AsInt16(); });
-  policy.Op([&] { source.Field(3).AssignTextTo(scratch.amount_unit); });
-  policy.Op([&] { weather.duration_min = source.Field(4).AsInt16(); });
-  policy.Op([&] { weather.duration_max = source.Field(5).AsInt16(); });
-  policy.Op([&] { source.Field(6).AssignTextTo(weather.duration_unit); });
-  policy.Op([&] { scratch.wind_min = source.Field(12).AsInt16(); });
-  policy.Op([&] { scratch.wind_max = source.Field(13).AsInt16(); });
+  // Once all eight have been read from the type's row on this connection, the same row gives the
+  // same figures: they are copied.
+  DayContext::TypeFigures* known = nullptr;
+  if (current && key < DayContext::kKeptPrecipTypes) {
+    known = &day.KnownTypeFigures(key);
+    if (known->connection == source.connection_number()) {
+      scratch.amount_min = known->amount_min;
+      scratch.amount_max = known->amount_max;
+      scratch.amount_unit = known->amount_unit;
+      weather.duration_min = known->duration_min;
+      weather.duration_max = known->duration_max;
+      weather.duration_unit = known->duration_unit;
+      scratch.wind_min = known->wind_min;
+      scratch.wind_max = known->wind_max;
+      return key;
+    }
+  }
+  bool read = policy.Op([&] { scratch.amount_min = source.Field(1).AsInt16(); });
+  read &= policy.Op([&] { scratch.amount_max = source.Field(2).AsInt16(); });
+  read &= policy.Op([&] { source.Field(3).AssignTextTo(scratch.amount_unit); });
+  read &= policy.Op([&] { weather.duration_min = source.Field(4).AsInt16(); });
+  read &= policy.Op([&] { weather.duration_max = source.Field(5).AsInt16(); });
+  read &= policy.Op([&] { source.Field(6).AssignTextTo(weather.duration_unit); });
+  read &= policy.Op([&] { scratch.wind_min = source.Field(12).AsInt16(); });
+  read &= policy.Op([&] { scratch.wind_max = source.Field(13).AsInt16(); });
+  if (known != nullptr && read) {
+    *known = {source.connection_number(), scratch.amount_min,   scratch.amount_max,
+              scratch.amount_unit,         weather.duration_min, weather.duration_max,
+              weather.duration_unit,       scratch.wind_min,     scratch.wind_max};
+  }
   return current ? std::optional<std::size_t>(key) : std::nullopt;
 }
 

@@ -373,29 +373,41 @@ TEST(PrecipitationOnsetTest, MissingEffectsRowKeepsTheLastValuesRead) {
 }
 
 // A run keeps the effects row of each type it met: an onset of a type met before must read what
-// an onset in a run of its own reads, also for a type without a row (every read fails).
+// an onset in a run of its own reads, figures and effect lines alike, also for a row with a null
+// among them and for a type without a row (every read fails).
 TEST(PrecipitationOnsetTest, EffectsOfATypeMetBeforeAreReadAsAtFirst) {
   constexpr const char* kRows =
       "INSERT INTO TERRAIN_EFFECTS VALUES ('Plains', '0', 100, '0');"
       "INSERT INTO PRECIPITATION VALUES (1, 40, 'Sleet', -100, 200, 0, 0, '-'),"
       "  (41, 80, 'Hail', -100, 200, 0, 0, '-'), (81, 100, 'Mist', -100, 200, 0, 0, '-');"
       "INSERT INTO PRECIP_EFFECTS VALUES"
-      "  ('Sleet', 0, 0, '', 0, 0, '', '1/2', 'a', 'b', 'c', 'd', 5, 5),"
-      "  ('Hail', 0, 0, '', 0, 0, '', '1/4', NULL, 'f', 'g', 'h', 7, 9);";
+      "  ('Sleet', 1, 3, '', 2, 4, '', '1/2', 'a', 'b', 'c', 'd', 5, 5),"
+      "  ('Hail', 4, NULL, '', 6, 8, '', '1/4', NULL, 'f', 'g', 'h', 7, 9);";
   struct Onset {
     std::string precip_text;
     std::string sql_text;
     std::int32_t last_error;
     Int16 wind_speed;
     EffectTexts effects;
+    std::array<Int16, 6> figures;  // amount, duration and wind ranges
+    std::string amount_unit;
+    std::string duration_unit;
     bool operator==(const Onset&) const = default;
   };
   const auto onset = [](StepHarness& harness, DayContext& day) {
     StartPrecipitation(day);
     day.WriteSqlText();
-    return Onset{harness.weather.precip_text, harness.weather.sql_text,
-                 harness.run.policy.last_error(), harness.run.wind_speed,
-                 harness.run.records.descriptions.back().onset.effects};
+    const StepScratch& scratch = harness.run.scratch;
+    const WeatherState& weather = harness.weather;
+    return Onset{weather.precip_text,
+                 weather.sql_text,
+                 harness.run.policy.last_error(),
+                 harness.run.wind_speed,
+                 harness.run.records.descriptions.back().onset.effects,
+                 {scratch.amount_min, scratch.amount_max, weather.duration_min,
+                  weather.duration_max, scratch.wind_min, scratch.wind_max},
+                 scratch.amount_unit,
+                 weather.duration_unit};
   };
   const std::vector<int> lookup_rolls = {10, 50, 90, 20, 95, 60, 30};
   std::vector<float> rolls;
@@ -422,18 +434,18 @@ TEST(PrecipitationOnsetTest, EffectsOfATypeMetBeforeAreReadAsAtFirst) {
             "\r\n\t\tChance of getting lost:d");
 }
 
-// A type's effect lines are those of the database open at the time: after a switch to another
-// file, the same type is described from the new one's row.
+// A type's figures and effect lines are those of the database open at the time: after a switch
+// to another file, the same type is described from the new one's row.
 TEST(PrecipitationOnsetTest, EffectsAreReadAgainFromAnotherDatabase) {
-  const auto rows = [](const char* movement) {
+  const auto rows = [](const char* movement, const char* wind) {
     return std::string(
                "INSERT INTO TERRAIN_EFFECTS VALUES ('Plains', '0', 100, '0');"
                "INSERT INTO PRECIPITATION VALUES (1, 100, 'Sleet', -100, 200, 0, 0, '-');"
                "INSERT INTO PRECIP_EFFECTS VALUES ('Sleet', 0, 0, '', 0, 0, '', '") +
-           movement + "', 'a', 'b', 'c', 'd', 5, 5);";
+           movement + "', 'a', 'b', 'c', 'd', " + wind + ", " + wind + ");";
   };
-  StepHarness harness(rows("1/2"));
-  const FixtureDatabase other(SchemaSql() + rows("1/8"));
+  StepHarness harness(rows("1/2", "5"));
+  const FixtureDatabase other(SchemaSql() + rows("1/8", "9"));
   ScriptedRandom random({D100(1), D100(10), 0.5f, D100(1), D100(20), 0.5f, D100(1), D100(30),
                          0.5f});
   DayContext day = harness.Day(random);
@@ -445,9 +457,11 @@ TEST(PrecipitationOnsetTest, EffectsAreReadAgainFromAnotherDatabase) {
   StartPrecipitation(day);
   StartPrecipitation(day);
   EXPECT_EQ(movement_line(), "Movement Rate:1/2");
+  EXPECT_EQ(harness.run.wind_speed, 5);
   harness.source.SetDatabaseName(other.path());
   StartPrecipitation(day);
   EXPECT_EQ(movement_line(), "Movement Rate:1/8");
+  EXPECT_EQ(harness.run.wind_speed, 9);
   EXPECT_EQ(harness.run.records.descriptions.back().onset.effects[0], "1/8");
   EXPECT_EQ(random.remaining(), 0u);
 }
