@@ -118,18 +118,12 @@ struct DayContext {
   static constexpr std::size_t kKeptPrecipTypes = 64;
   /// The precipitation type lookup's texts, which differ from day to day in their numbers alone.
   NumberedQueryTexts<4> precip_type_texts = {};
-  /// The effect lines of a description as the effects row of a type gave them, all five read,
-  /// by the key of precip_effects_lookups. The row cannot change while its connection is open.
-  struct DescribedEffects {
-    std::uint64_t connection = 0;
-    std::string lines;
-    EffectTexts effects;
-  };
-  std::vector<std::optional<DescribedEffects>> described_effects = {};
-  /// The amount, duration and wind figures of a type as its effects row gave them, all eight
-  /// read, by the same key; a connection of 0 (none is numbered so) where they are not known.
-  struct TypeFigures {
-    std::uint64_t connection = 0;
+  /// What the effects row of a type gave on a connection, by the key of precip_effects_lookups:
+  /// its eight figures once all were read, its five effect lines once all were read. The row
+  /// cannot change while its connection is open. A connection of 0 (none is numbered so): not
+  /// known.
+  struct TypeRowReads {
+    std::uint64_t figures_connection = 0;
     Int16 amount_min = 0;
     Int16 amount_max = 0;
     std::string amount_unit;
@@ -138,11 +132,16 @@ struct DayContext {
     std::string duration_unit;
     Int16 wind_min = 0;
     Int16 wind_max = 0;
+
+    std::uint64_t lines_connection = 0;
+    std::string lines;
+    EffectTexts effects;
   };
-  std::vector<TypeFigures> type_figures = {};
-  TypeFigures& KnownTypeFigures(std::size_t key) {
-    if (type_figures.empty()) type_figures.resize(kKeptPrecipTypes);
-    return type_figures[key];
+  std::vector<TypeRowReads> type_row_reads = {};
+  /// The reads of the type with `key`, a key below kKeptPrecipTypes.
+  TypeRowReads& TypeRow(std::size_t key) {
+    if (type_row_reads.empty()) type_row_reads.resize(kKeptPrecipTypes);
+    return type_row_reads[key];
   }
   /// The wind chill lookups by temperature band and wind speed.
   KeptLookups wind_chill_lookups{kWindChillBands * kKeptWindSpeeds};

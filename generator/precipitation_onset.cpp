@@ -98,10 +98,10 @@ std::optional<std::size_t> ReadEffects(DayContext& day) {
       });
   // Once all eight have been read from the type's row on this connection, the same row gives the
   // same figures: they are copied.
-  DayContext::TypeFigures* known = nullptr;
+  DayContext::TypeRowReads* known = nullptr;
   if (current && key < DayContext::kKeptPrecipTypes) {
-    known = &day.KnownTypeFigures(key);
-    if (known->connection == source.connection_number()) {
+    known = &day.TypeRow(key);
+    if (known->figures_connection == source.connection_number()) {
       scratch.amount_min = known->amount_min;
       scratch.amount_max = known->amount_max;
       scratch.amount_unit = known->amount_unit;
@@ -122,9 +122,15 @@ std::optional<std::size_t> ReadEffects(DayContext& day) {
   read &= policy.Op([&] { scratch.wind_min = source.Field(12).AsInt16(); });
   read &= policy.Op([&] { scratch.wind_max = source.Field(13).AsInt16(); });
   if (known != nullptr && read) {
-    *known = {source.connection_number(), scratch.amount_min,   scratch.amount_max,
-              scratch.amount_unit,         weather.duration_min, weather.duration_max,
-              weather.duration_unit,       scratch.wind_min,     scratch.wind_max};
+    known->figures_connection = source.connection_number();
+    known->amount_min = scratch.amount_min;
+    known->amount_max = scratch.amount_max;
+    known->amount_unit = scratch.amount_unit;
+    known->duration_min = weather.duration_min;
+    known->duration_max = weather.duration_max;
+    known->duration_unit = weather.duration_unit;
+    known->wind_min = scratch.wind_min;
+    known->wind_max = scratch.wind_max;
   }
   return current ? std::optional<std::size_t>(key) : std::nullopt;
 }
@@ -137,14 +143,12 @@ void AppendEffectLines(DayContext& day, std::optional<std::size_t> effects_key,
                        PrecipOnset& onset) {
   std::string& text = day.weather.precip_text;
   const bool keep_records = day.run.keep_records;
-  using DescribedEffects = DayContext::DescribedEffects;
-  std::optional<DescribedEffects>* described = nullptr;
+  DayContext::TypeRowReads* known = nullptr;
   if (effects_key && *effects_key < DayContext::kKeptPrecipTypes) {
-    if (day.described_effects.empty()) day.described_effects.resize(DayContext::kKeptPrecipTypes);
-    described = &day.described_effects[*effects_key];
-    if (*described && (*described)->connection == day.source.connection_number()) {
-      text += (*described)->lines;
-      if (keep_records) onset.effects = (*described)->effects;
+    known = &day.TypeRow(*effects_key);
+    if (known->lines_connection == day.source.connection_number()) {
+      text += known->lines;
+      if (keep_records) onset.effects = known->effects;
       return;
     }
   }
@@ -161,9 +165,10 @@ void AppendEffectLines(DayContext& day, std::optional<std::size_t> effects_key,
     if (read) ++lines_read;
   }
   if (keep_records) onset.effects = effects;
-  if (described != nullptr && lines_read == std::size(kEffectLines)) {
-    *described =
-        DescribedEffects{day.source.connection_number(), text.substr(lines_start), effects};
+  if (known != nullptr && lines_read == std::size(kEffectLines)) {
+    known->lines_connection = day.source.connection_number();
+    known->lines.assign(text, lines_start);
+    known->effects = effects;
   }
 }
 
