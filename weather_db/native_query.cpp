@@ -333,7 +333,9 @@ class NativeQueryParser {
   }
 
   void Next() {
-    while (at_ < sql_.size() && (sql_[at_] == ' ' || (sql_[at_] >= '\t' && sql_[at_] <= '\r'))) {
+    // SQLite's tokenizer takes these five as blanks; a vertical tab is a token it refuses.
+    while (at_ < sql_.size() && (sql_[at_] == ' ' || sql_[at_] == '\t' || sql_[at_] == '\n' ||
+                                 sql_[at_] == '\f' || sql_[at_] == '\r')) {
       ++at_;
     }
     if (at_ >= sql_.size()) {

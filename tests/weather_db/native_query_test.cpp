@@ -130,6 +130,8 @@ TEST(NativeQuery, AnswersAsSqliteAlone) {
       {"a strict table", "SELECT * FROM STRICT_T", false},
       {"an index naming its table in another case", "SELECT * FROM Lower_Indexed", false},
       {"a missing table", "SELECT * FROM NOWHERE", false},
+      {"blanks SQLite reads as blanks", "SELECT\tname\nFROM\fT\rWHERE n = 5", true},
+      {"a vertical tab, which SQLite refuses", "SELECT name FROM T WHERE n = 5\v", false},
   };
   FixtureDatabase database(kMixedSql);
   DataSource held;
