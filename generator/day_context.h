@@ -256,23 +256,19 @@ struct DayContext {
     return false;
   }
 
-  /// The operation `read` of the value of one of `input_queries`, made after the lookup. On a
-  /// day whose result is an earlier one made current again (`again`), a read that succeeded
-  /// before reads the same value into the same target, which only that read writes: it is skipped.
-  template <class Read>
-  void ReadFromInputs(InputQuery& query, bool again, Read&& read) {
-    if (again && query.value_read) return;
-    query.value_read = policy().Op(std::forward<Read>(read));
-  }
-
   /// Query for one column of the chosen terrain's TERRAIN_EFFECTS row, kept in `query` (one of
-  /// `input_queries`) for the rest of the run. Returns true as QueryFromInputs does.
-  bool QueryTerrain(InputQuery& query, std::string_view column) {
-    return QueryFromInputs(query, [&] {
+  /// `input_queries`) for the rest of the run, then the operation `read` of its value. On a day
+  /// whose result is an earlier one made current again, a read that succeeded before would read
+  /// the same value into the same target, which only that read writes: it is skipped.
+  template <class Read>
+  void ReadTerrain(InputQuery& query, std::string_view column, Read&& read) {
+    const bool again = QueryFromInputs(query, [&] {
       return (NewQuery() << "SELECT " << column << " FROM TERRAIN_EFFECTS WHERE terrain_type = '"
                          << Quoted{terrain} << "'")
           .Text();
     });
+    if (again && query.value_read) return;
+    query.value_read = policy().Op(std::forward<Read>(read));
   }
 };
 

@@ -21,10 +21,8 @@ constexpr int kLookupTries = 3;
 // The terrain's chance added to the month's, against a d100.
 bool RollChance(DayContext& day) {
   StepScratch& scratch = day.run.scratch;
-  InputQuery& query = day.input_queries.terrain_chance;
-  const bool again = day.QueryTerrain(query, "chance_of_precip");
-  day.ReadFromInputs(query, again,
-                     [&] { scratch.terrain_chance = day.source.Field(0).AsInt16(); });
+  day.ReadTerrain(day.input_queries.terrain_chance, "chance_of_precip",
+                  [&] { scratch.terrain_chance = day.source.Field(0).AsInt16(); });
   day.run.precip_active = false;
   scratch.chance_roll = static_cast<Int16>(Die(day.random, 100));
   return day.policy().Test([&] {

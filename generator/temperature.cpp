@@ -79,9 +79,8 @@ void CorrectForTerrain(DayContext& day) {
   ErrorPolicy& policy = day.policy();
   std::string& temperature_text = day.run.scratch.terrain_temperature_text;
 
-  InputQuery& query = day.input_queries.terrain_temperature;
-  const bool again = day.QueryTerrain(query, "temperature");
-  day.ReadFromInputs(query, again, [&] { day.source.Field(0).AssignTextTo(temperature_text); });
+  day.ReadTerrain(day.input_queries.terrain_temperature, "temperature",
+                  [&] { day.source.Field(0).AssignTextTo(temperature_text); });
 
   if (temperature_text.empty() || temperature_text.front() != '*') {
     policy.Op([&] {

@@ -21,10 +21,8 @@ void RollTerrainWind(DayContext& day) {
   ErrorPolicy& policy = day.policy();
   const std::string& wind_text = run.scratch.terrain_wind_text;
 
-  InputQuery& query = day.input_queries.terrain_wind;
-  const bool again = day.QueryTerrain(query, "wind_speed");
-  day.ReadFromInputs(query, again,
-                     [&] { day.source.Field(0).AssignTextTo(run.scratch.terrain_wind_text); });
+  day.ReadTerrain(day.input_queries.terrain_wind, "wind_speed",
+                  [&] { day.source.Field(0).AssignTextTo(run.scratch.terrain_wind_text); });
   run.wind_speed = 0;
 
   if (wind_text.empty() || wind_text.front() != '*') {
