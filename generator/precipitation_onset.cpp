@@ -5,6 +5,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -96,18 +97,20 @@ std::optional<std::size_t> ReadEffects(DayContext& day) {
       });
   // Once all eight have been read from the type's row on this connection, the same row gives the
   // same figures: they are copied.
+  const auto run_figures = [&] {
+    return std::tie(scratch.amount_min, scratch.amount_max, scratch.amount_unit,
+                    weather.duration_min, weather.duration_max, weather.duration_unit,
+                    scratch.wind_min, scratch.wind_max);
+  };
+  const auto known_figures = [](DayContext::TypeRowReads& known) {
+    return std::tie(known.amount_min, known.amount_max, known.amount_unit, known.duration_min,
+                    known.duration_max, known.duration_unit, known.wind_min, known.wind_max);
+  };
   DayContext::TypeRowReads* known = nullptr;
   if (current && key < DayContext::kKeptPrecipTypes) {
     known = &day.TypeRow(key);
     if (known->figures_connection == source.connection_number()) {
-      scratch.amount_min = known->amount_min;
-      scratch.amount_max = known->amount_max;
-      scratch.amount_unit = known->amount_unit;
-      weather.duration_min = known->duration_min;
-      weather.duration_max = known->duration_max;
-      weather.duration_unit = known->duration_unit;
-      scratch.wind_min = known->wind_min;
-      scratch.wind_max = known->wind_max;
+      run_figures() = known_figures(*known);
       return key;
     }
   }
@@ -121,14 +124,7 @@ std::optional<std::size_t> ReadEffects(DayContext& day) {
   read &= policy.Op([&] { scratch.wind_max = source.Field(13).AsInt16(); });
   if (known != nullptr && read) {
     known->figures_connection = source.connection_number();
-    known->amount_min = scratch.amount_min;
-    known->amount_max = scratch.amount_max;
-    known->amount_unit = scratch.amount_unit;
-    known->duration_min = weather.duration_min;
-    known->duration_max = weather.duration_max;
-    known->duration_unit = weather.duration_unit;
-    known->wind_min = scratch.wind_min;
-    known->wind_max = scratch.wind_max;
+    known_figures(*known) = run_figures();
   }
   return current ? std::optional<std::size_t>(key) : std::nullopt;
 }
