@@ -5,7 +5,6 @@
 #include <iterator>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -97,20 +96,22 @@ std::optional<std::size_t> ReadEffects(DayContext& day) {
       });
   // Once all eight have been read from the type's row on this connection, the same row gives the
   // same figures: they are copied.
-  const auto run_figures = [&] {
-    return std::tie(scratch.amount_min, scratch.amount_max, scratch.amount_unit,
-                    weather.duration_min, weather.duration_max, weather.duration_unit,
-                    scratch.wind_min, scratch.wind_max);
-  };
-  const auto known_figures = [](DayContext::TypeRowReads& known) {
-    return std::tie(known.amount_min, known.amount_max, known.amount_unit, known.duration_min,
-                    known.duration_max, known.duration_unit, known.wind_min, known.wind_max);
+  // Each figure where the run keeps it, beside what is known of it for the type.
+  const auto each_figure = [&](DayContext::TypeRowReads& known, auto&& pair) {
+    pair(scratch.amount_min, known.amount_min);
+    pair(scratch.amount_max, known.amount_max);
+    pair(scratch.amount_unit, known.amount_unit);
+    pair(weather.duration_min, known.duration_min);
+    pair(weather.duration_max, known.duration_max);
+    pair(weather.duration_unit, known.duration_unit);
+    pair(scratch.wind_min, known.wind_min);
+    pair(scratch.wind_max, known.wind_max);
   };
   DayContext::TypeRowReads* known = nullptr;
   if (current && key < DayContext::kKeptPrecipTypes) {
     known = &day.TypeRow(key);
     if (known->figures_connection == source.connection_number()) {
-      run_figures() = known_figures(*known);
+      each_figure(*known, [](auto& figure, const auto& known_figure) { figure = known_figure; });
       return key;
     }
   }
@@ -124,7 +125,7 @@ std::optional<std::size_t> ReadEffects(DayContext& day) {
   read &= policy.Op([&] { scratch.wind_max = source.Field(13).AsInt16(); });
   if (known != nullptr && read) {
     known->figures_connection = source.connection_number();
-    known_figures(*known) = run_figures();
+    each_figure(*known, [](const auto& figure, auto& known_figure) { known_figure = figure; });
   }
   return current ? std::optional<std::size_t>(key) : std::nullopt;
 }
